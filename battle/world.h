@@ -1,0 +1,29 @@
+#pragma once
+#include "battle/battle_model.h"
+#include "battle/host.h"
+#include "battle/state.h"
+#include "fleet/catalogue.h"
+
+#include <array>
+#include <memory>
+
+namespace korvane {
+
+// Everything the rules read and write: the program-wide records, the catalogue, the
+// battle screen's objects for the round in play, and the host that stands for the platform.
+struct World {
+    GameState game;
+    std::array<PlayerState, 2> players;
+    Catalogue catalogue;
+    // The battle screen's objects. Shared with the window that paints them, so a routine
+    // still on the stack when the window is closed keeps working on a live (closed) model.
+    std::shared_ptr<BattleModel> screen = std::make_shared<BattleModel>();
+    Host* host = nullptr;
+
+    PlayerState& player(Side s) { return players[index(s)]; }
+    PlayerState& P1state() { return players[0]; }
+    PlayerState& P2state() { return players[1]; }
+    BattleModel& model() { return *screen; }
+};
+
+}  // namespace korvane
