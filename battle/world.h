@@ -19,6 +19,8 @@ struct World {
     // still on the stack when the window is closed keeps working on a live (closed) model.
     std::shared_ptr<BattleModel> screen = std::make_shared<BattleModel>();
     Host* host = nullptr;
+    // True while a destruction sequence runs; its event deliveries must not start a round.
+    bool destructionRunning = false;
 
     PlayerState& player(Side s) { return players[index(s)]; }
     PlayerState& P1state() { return players[0]; }
