@@ -1,0 +1,183 @@
+#include "battle/battle_screen.h"
+
+#include "battle/key_codes.h"
+#include "battle/routines.h"
+#include "common/builtin_art.h"
+#include "shell/program.h"
+#include "shell/screen_placement.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace korvane {
+
+BattleScreen::BattleScreen(Program& program, std::shared_ptr<BattleModel> model)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint),
+      program_(program),
+      model_(std::move(model)),
+      ticker_([this] { return runTick(); }, [this] { update(); }, this) {
+    setObjectName("Form1");
+    setWindowTitle("Korvane");
+    setWindowIcon(QIcon(QPixmap::fromImage(art::shuttleIcon())));
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted each frame
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    // The pictures of the screen's design: the star field and the missiles.
+    model_->Back = Picture{art::starField(), "star field"};
+    const QImage missile = art::missile();
+    model_->Mis1().picture = Picture{missile, "missile"};
+    model_->Mis2().picture = Picture{missile.mirrored(false, true), "missile, nose down"};
+
+    for (auto [timer, interval, name] : {std::tuple{&timer1_, 500, "Timer1"}, std::tuple{&timer2_, 1000, "Timer2"}}) {
+        timer->setObjectName(name);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(interval);
+    }
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        program_.runGuarded([this] { OnTimer1(program_.world()); });
+        update();
+    });
+    connect(&timer2_, &QTimer::timeout, this, [this] { program_.runGuarded([this] { OnTimer2(program_.world()); }); });
+
+    layoutFallback_.setSingleShot(true);
+    layoutFallback_.setInterval(1000);
+    connect(&layoutFallback_, &QTimer::timeout, this, [this] {
+        if (waitingForLayout_) {
+            waitingForLayout_ = false;
+            startRoundWhenLaidOut();
+        }
+    });
+}
+
+BattleScreen::~BattleScreen() { markClosed(); }
+
+void BattleScreen::showRound() {
+    // The window must stay resizable as far as the window manager knows: a window whose
+    // minimum and maximum sizes are equal is never maximised.
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+bool BattleScreen::isLaidOut() const {
+    // On X11 the maximised size can arrive after the first activation.
+    const QScreen* s = screen();
+    if (!s) return true;
+    const QSize available = s->availableGeometry().size();
+    return width() >= available.width() * 3 / 4 && height() >= available.height() * 3 / 4;
+}
+
+void BattleScreen::startRoundWhenLaidOut() {
+    if (closed_ || program_.ending()) return;
+    if (!isLaidOut() && !layoutFallback_.isActive() && !waitingForLayout_) {
+        waitingForLayout_ = true;
+        layoutFallback_.start();
+        return;
+    }
+    if (waitingForLayout_) return;
+    model_->W = static_cast<float>(width());
+    model_->H = static_cast<float>(height());
+    program_.runGuarded([this] { StartRound(program_.world()); });
+}
+
+void BattleScreen::startTicking() {
+    if (!closed_) ticker_.start(60);
+}
+
+bool BattleScreen::runTick() {
+    if (closed_) return false;
+    bool over = true;
+    program_.runGuarded([&] { over = Tick(program_.world()); });
+    return !over && !closed_ && !program_.ending();
+}
+
+void BattleScreen::setTimer(BattleTimer timer, bool on) {
+    QTimer& t = timer == BattleTimer::Timer1 ? timer1_ : timer2_;
+    if (on && !closed_)
+        t.start();
+    else
+        t.stop();
+}
+
+void BattleScreen::markClosed() {
+    closed_ = true;
+    model_->closed = true;
+    ticker_.stop();
+    timer1_.stop();
+    timer2_.stop();
+    layoutFallback_.stop();
+    releaseAllKeys();
+}
+
+void BattleScreen::releaseAllKeys() { program_.world().game.Keys.fill(0); }
+
+bool BattleScreen::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (program_.isActivation(this) && !roundStarted_ && !closed_) {
+            roundStarted_ = true;  // once per launch, never again on a return from the help screen
+            QMetaObject::invokeMethod(this, &BattleScreen::startRoundWhenLaidOut, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        // Its releases now go elsewhere: no key may count as held that no finger holds.
+        releaseAllKeys();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void BattleScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    model_->W = static_cast<float>(width());
+    model_->H = static_cast<float>(height());
+    if (waitingForLayout_ && isLaidOut()) {
+        waitingForLayout_ = false;
+        layoutFallback_.stop();
+        startRoundWhenLaidOut();
+    }
+}
+
+void BattleScreen::paintEvent(QPaintEvent*) {
+    if (closed_) return;
+    QPainter painter(this);
+    painter_.paint(painter, *model_);
+}
+
+void BattleScreen::keyPressEvent(QKeyEvent* event) {
+    const int code = VirtualKeyFromQt(event->key());
+    if (code >= 0 && code < 256) program_.world().game.Keys[static_cast<std::size_t>(code)] = 1;
+}
+
+void BattleScreen::keyReleaseEvent(QKeyEvent* event) {
+    // X11 repeats a held key as release/press pairs: the key stays down.
+    if (event->isAutoRepeat()) return;
+    const int code = VirtualKeyFromQt(event->key());
+    if (code >= 0 && code < 256) program_.world().game.Keys[static_cast<std::size_t>(code)] = 0;
+}
+
+void BattleScreen::mouseMoveEvent(QMouseEvent* event) {
+    const Sprite& p2 = model_->P2();
+    const QRectF over(p2.left, p2.top, p2.width, p2.height);
+    if (over.contains(event->position()))
+        setCursor(Qt::ForbiddenCursor);
+    else
+        unsetCursor();
+}
+
+void BattleScreen::closeEvent(QCloseEvent* event) {
+    if (isWindowSystemClose(*event)) program_.quit(0);
+    event->accept();
+}
+
+}  // namespace korvane

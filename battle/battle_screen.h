@@ -1,0 +1,59 @@
+#pragma once
+#include "battle/battle_model.h"
+#include "battle/battle_painter.h"
+#include "battle/host.h"
+#include "battle/paced_ticker.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace korvane {
+
+class Program;
+
+// The window a round is played in. It paints the battle model, feeds key and timer
+// events to the rules, and paces the ticks; it holds no game logic of its own.
+class BattleScreen : public QWidget {
+    Q_OBJECT
+public:
+    BattleScreen(Program& program, std::shared_ptr<BattleModel> model);
+    ~BattleScreen() override;
+
+    void showRound();    // shows the screen maximised; its activation starts the round
+    void startTicking();  // the round is set up: run its ticks
+    void setTimer(BattleTimer timer, bool on);
+    // Closed by the game: no timer fires, no tick runs and nothing is drawn any more.
+    void markClosed();
+    bool isClosed() const { return closed_; }
+    bool roundStarted() const { return roundStarted_; }
+    const PacedTicker& ticker() const { return ticker_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startRoundWhenLaidOut();
+    bool isLaidOut() const;
+    bool runTick();
+    void releaseAllKeys();
+
+    Program& program_;
+    std::shared_ptr<BattleModel> model_;
+    BattlePainter painter_;
+    PacedTicker ticker_;
+    QTimer timer1_, timer2_;
+    QTimer layoutFallback_;
+    bool roundStarted_ = false;
+    bool waitingForLayout_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace korvane

@@ -1,0 +1,24 @@
+#pragma once
+#include <QWidget>
+
+namespace korvane {
+
+class Program;
+
+// The object of the game, the keys and the ship selection; open beside the other
+// screens without blocking them, until its Close button.
+class HelpScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpScreen(Program& program);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    Program& program_;
+    bool centred_ = false;
+};
+
+}  // namespace korvane

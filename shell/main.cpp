@@ -1,0 +1,13 @@
+#include "shell/program.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The battle screen closes before the selection screen shows: a moment with no window
+    // must not end the game.
+    app.setQuitOnLastWindowClosed(false);
+    korvane::Program program;
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,123 @@
+#include "shell/program.h"
+
+#include "battle/battle_screen.h"
+#include "fleet/launch.h"
+#include "fleet/selection_screen.h"
+#include "shell/help_screen.h"
+#include "shell/qt_host.h"
+#include "shell/sound_board.h"
+#include "shell/splash_screen.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace korvane {
+
+Program::Program() : host_(std::make_unique<QtHost>(*this)), sound_(new SoundBoard(this)) {
+    world_.host = host_.get();
+    sound_->preloadWorkingDir();
+}
+
+Program::~Program() {
+    for (QWidget* screen : std::initializer_list<QWidget*>{splash_, selection_, help_, battle_}) delete screen;
+}
+
+void Program::start() {
+    splash_ = new SplashScreen(*this);
+    splash_->show();
+}
+
+void Program::showSelection() {
+    if (selection_ && selection_->isVisible()) {
+        selection_->runActivation();
+        return;
+    }
+    if (!selection_) selection_ = new SelectionScreen(*this);
+    selection_->show();
+    selection_->raise();
+    selection_->activateWindow();
+}
+
+void Program::openHelp() {
+    if (!help_) {
+        help_ = new HelpScreen(*this);
+        help_->show();
+    }
+    help_->raise();
+    help_->activateWindow();
+}
+
+void Program::launchRound() {
+    // One round at a time: not while one is being launched (its event delivery lets a
+    // second click through), set up or played, nor inside the last one's destruction.
+    if (launching_ || world_.destructionRunning || battle_ || !selection_) return;
+    launching_ = true;
+    runGuarded([&] {
+        if (world_.screen->closed) world_.screen = std::make_shared<BattleModel>();
+        battle_ = new BattleScreen(*this, world_.screen);
+        LaunchRound(world_, selection_->choicePicture(Side::One), selection_->choicePicture(Side::Two), loadPicture);
+        battle_->showRound();
+    });
+    launching_ = false;
+}
+
+void Program::closeScreen(QWidget* screen) {
+    if (!screen) return;
+    screen->hide();
+    screen->deleteLater();
+}
+
+void Program::closeSplash() { closeScreen(std::exchange(splash_, nullptr)); }
+void Program::closeSelection() { closeScreen(std::exchange(selection_, nullptr)); }
+void Program::closeHelp() { closeScreen(std::exchange(help_, nullptr)); }
+
+void Program::closeBattle() {
+    if (!battle_) return;
+    battle_->markClosed();
+    closeScreen(std::exchange(battle_, nullptr));
+}
+
+void Program::quit(int status) {
+    if (ending_) return;
+    stopEverything();
+    QCoreApplication::exit(status);
+}
+
+void Program::stopEverything() {
+    ending_ = true;
+    if (battle_) battle_->markClosed();
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+}
+
+void Program::fatal(const PictureError& error) {
+    if (ending_) return;
+    const std::string message = "Cannot load the picture " + error.file() + ": " + error.reason() + ".";
+    std::fprintf(stderr, "korvane: %s\n", message.c_str());
+    std::fflush(stderr);
+    stopEverything();
+    // Nobody could read a message box on a screen that is never shown.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::critical(nullptr, QStringLiteral("Korvane"), QString::fromStdString(message));
+    QCoreApplication::exit(1);
+}
+
+void Program::runGuarded(const std::function<void()>& code) {
+    if (ending_) return;
+    try {
+        code();
+    } catch (const ProgramEnding&) {
+    } catch (const PictureError& error) {
+        fatal(error);
+    }
+}
+
+bool Program::isActivation(QWidget* window) {
+    const bool fromElsewhere = lastActive_ != window;
+    lastActive_ = window;
+    return fromElsewhere;
+}
+
+}  // namespace korvane

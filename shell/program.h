@@ -1,0 +1,88 @@
+#pragma once
+#include "battle/battle_screen.h"
+#include "battle/world.h"
+#include "common/picture.h"
+#include "fleet/selection_screen.h"
+#include "shell/help_screen.h"
+#include "shell/splash_screen.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace korvane {
+
+class SoundBoard;
+
+// Thrown by the host when the program is ending, to leave the rules at once; caught
+// where Qt calls into the rules, never thrown through Qt's own frames.
+struct ProgramEnding {};
+
+// The running game: the world of the rules, its Qt host, and the four screens with
+// their lifetimes. A closed screen is hidden at once and forgotten here (so "does it
+// exist?" reads false), then deleted once none of its code is on the stack.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program();
+    ~Program() override;
+
+    void start();  // shows the splash screen
+
+    World& world() { return world_; }
+    SoundBoard& sound() { return *sound_; }
+
+    SplashScreen* splash() const { return splash_; }
+    SelectionScreen* selection() const { return selection_; }
+    HelpScreen* help() const { return help_; }
+    BattleScreen* battle() const { return battle_; }
+
+    // Creates the selection screen unless it exists and shows it. If it is already
+    // shown, its activation steps run again, so it takes in what has changed.
+    void showSelection();
+    void openHelp();
+    // Play!: launches a round and shows its battle screen.
+    void launchRound();
+    void closeSplash();
+    void closeSelection();
+    void closeHelp();
+    void closeBattle();
+
+    // Ends the program at once with this status: every window goes, no further event
+    // of the game runs, and the rules on the stack are left through ProgramEnding.
+    void quit(int status = 0);
+    bool ending() const { return ending_; }
+    // A picture that could not be loaded where the game cannot do without it.
+    void fatal(const PictureError& error);
+
+    // Runs code of the rules (or that loads pictures) from a Qt event: ProgramEnding
+    // ends it quietly, a PictureError ends the program with a report.
+    void runGuarded(const std::function<void()>& code);
+
+    // Activation is becoming the program's active window from none or from another
+    // window of the program; coming back from another application is not one.
+    bool isActivation(QWidget* window);
+
+
+private:
+    void closeScreen(QWidget* screen);
+    // Marks the program as ending and takes every window away; the game's events stop here.
+    void stopEverything();
+
+    World world_;
+    std::unique_ptr<Host> host_;
+    SoundBoard* sound_ = nullptr;
+    QPointer<SplashScreen> splash_;
+    QPointer<SelectionScreen> selection_;
+    QPointer<HelpScreen> help_;
+    QPointer<BattleScreen> battle_;
+    QPointer<QWidget> lastActive_;
+    bool ending_ = false;
+    bool launching_ = false;
+};
+
+}  // namespace korvane

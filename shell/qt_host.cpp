@@ -1,0 +1,46 @@
+#include "shell/qt_host.h"
+
+#include "battle/battle_screen.h"
+#include "shell/program.h"
+#include "shell/sound_board.h"
+
+#include <QCoreApplication>
+#include <QTime>
+
+#include <thread>
+
+namespace korvane {
+
+void QtHost::deliverEvents() {
+    if (program_.ending()) throw ProgramEnding{};
+    // Whatever the rules have just changed is drawn and flushed before anything else
+    // runs: the explosion's frames are seen this way, one per delivery.
+    if (BattleScreen* battle = program_.battle(); battle && battle->isVisible()) battle->repaint();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (program_.ending()) throw ProgramEnding{};
+}
+
+void QtHost::playSound(std::string_view file) { program_.sound().play(file); }
+
+void QtHost::pause(std::chrono::microseconds length) { std::this_thread::sleep_for(length); }
+
+double QtHost::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+void QtHost::setBattleTimer(BattleTimer timer, bool on) {
+    if (BattleScreen* battle = program_.battle()) battle->setTimer(timer, on);
+}
+
+void QtHost::closeSplashAndSelection() {
+    program_.closeSplash();
+    program_.closeSelection();
+}
+
+void QtHost::closeBattleScreen() { program_.closeBattle(); }
+
+void QtHost::showSelectionScreen() { program_.showSelection(); }
+
+void QtHost::runGameLoop() {
+    if (BattleScreen* battle = program_.battle()) battle->startTicking();
+}
+
+}  // namespace korvane

@@ -1,0 +1,30 @@
+#include "shell/screen_placement.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace korvane {
+
+namespace {
+QSize screenSize(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+}  // namespace
+
+void centreByInnerSize(QWidget& window) {
+    const QSize screen = screenSize(window);
+    window.move(screen.width() / 2 - window.width() / 2, screen.height() / 2 - window.height() / 2);
+}
+
+void centreByOuterSize(QWidget& window) {
+    const QSize screen = screenSize(window);
+    const QRect outer = window.frameGeometry();
+    window.move(screen.width() / 2 - outer.width() / 2, screen.height() / 2 - outer.height() / 2);
+}
+
+bool isWindowSystemClose(const QCloseEvent& event) { return event.spontaneous(); }
+
+}  // namespace korvane

@@ -1,0 +1,17 @@
+#pragma once
+class QCloseEvent;
+class QWidget;
+
+namespace korvane {
+
+// The splash and selection screens are centred by their inner size: the window's outer
+// corner goes where the inner one would be, so the whole window sits off centre by half
+// its frame. The help screen is centred by its outer size, exactly.
+void centreByInnerSize(QWidget& window);
+void centreByOuterSize(QWidget& window);
+
+// Ends the program on a close request from the window system (Alt+F4, a window manager's
+// close button) and never on the game's own closing of a screen.
+bool isWindowSystemClose(const QCloseEvent& event);
+
+}  // namespace korvane

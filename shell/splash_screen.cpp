@@ -1,0 +1,82 @@
+#include "shell/splash_screen.h"
+
+#include "common/builtin_art.h"
+#include "shell/program.h"
+#include "shell/screen_placement.h"
+#include "shell/sound_board.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace korvane {
+
+namespace {
+QLabel* label(QWidget* parent, const char* name, QRect place, const QString& text, bool wrap = false) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setWordWrap(wrap);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+}  // namespace
+
+SplashScreen::SplashScreen(Program& program)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint), program_(program) {
+    setObjectName("Form2");
+    setFixedSize(259, 214);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName("Frame1");
+    frame->setGeometry(24, 0, 209, 65);
+    auto* icon = new QLabel(frame);
+    icon->setObjectName("Image1");
+    icon->setGeometry(8, 16, 32, 32);
+    icon->setPixmap(QPixmap::fromImage(art::shuttleIcon()));
+    QLabel* title = label(frame, "Label1", {48, 16, 105, 17}, "Korvane v1.00 Demo");
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+
+    label(this, "Label3", {48, 72, 169, 57},
+          "This only a demo version of the final product. There are a lot of features that have been cut out "
+          "or not put in yet, but will be there in the full game",
+          true);
+    QLabel* rights = label(this, "Label5", {48, 130, 169, 28},
+                           QString::fromUtf8("\u00a9 2026 the Korvane developers. All rights reserved."), true);
+    QFont small = rights->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    rights->setFont(small);
+    label(this, "Label4", {48, 160, 161, 41},
+          "Please report any problems or suggestions to: korvane@example.com", true);
+
+    timer1_.setObjectName("Timer1");
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(3500);
+    connect(&timer1_, &QTimer::timeout, this, &SplashScreen::timeUp);
+    timer1_.start();
+
+    centreByInnerSize(*this);
+    program_.sound().play("Start.Wav");
+}
+
+void SplashScreen::timeUp() {
+    program_.runGuarded([this] {
+        program_.showSelection();
+        program_.closeSplash();
+    });
+}
+
+bool SplashScreen::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) program_.isActivation(this);
+    return QWidget::event(event);
+}
+
+void SplashScreen::closeEvent(QCloseEvent* event) {
+    if (isWindowSystemClose(*event)) program_.quit(0);
+    event->accept();
+}
+
+}  // namespace korvane

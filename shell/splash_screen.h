@@ -1,0 +1,27 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+
+namespace korvane {
+
+class Program;
+
+// The first window: the game's name, the maker's notices and the start sound; after
+// 3.5 seconds it gives way to the ship selection screen.
+class SplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit SplashScreen(Program& program);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void timeUp();
+
+    Program& program_;
+    QTimer timer1_;
+};
+
+}  // namespace korvane
