@@ -104,6 +104,7 @@ SelectionScreen::SelectionScreen(Program& program)
     setObjectName("Form4");
     setWindowTitle("Ship Selection Screen");
     setFixedSize(545, 349);
+    useScreenFont(*this);
 
     for (Side side : kBothSides) buildPanel(side);
 

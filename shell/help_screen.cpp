@@ -44,6 +44,7 @@ constexpr HelpText kTexts[] = {
 HelpScreen::HelpScreen(Program& program) : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint), program_(program) {
     setObjectName("Form3");
     setFixedSize(381, 374);
+    useScreenFont(*this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
@@ -52,7 +53,6 @@ HelpScreen::HelpScreen(Program& program) : QWidget(nullptr, Qt::Tool | Qt::Custo
         auto* label = new QLabel(t.text, this);
         label->setObjectName(t.name);
         QFont font = label->font();
-        font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Sans Serif"});
         if (t.kind != HelpText::Text) {
             font.setBold(true);
             font.setPointSize(t.kind == HelpText::Title ? 18 : 12);

@@ -27,4 +27,11 @@ void centreByOuterSize(QWidget& window) {
 
 bool isWindowSystemClose(const QCloseEvent& event) { return event.spontaneous(); }
 
+void useScreenFont(QWidget& window) {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
+    font.setPixelSize(11);
+    window.setFont(font);
+}
+
 }  // namespace korvane

@@ -14,4 +14,8 @@ void centreByOuterSize(QWidget& window);
 // close button) and never on the game's own closing of a screen.
 bool isWindowSystemClose(const QCloseEvent& event);
 
+// The small sans-serif face of the screens' texts, sized in pixels so that every
+// caption fits the place it was laid out for, whatever the display's dots per inch.
+void useScreenFont(QWidget& window);
+
 }  // namespace korvane

@@ -26,6 +26,7 @@ SplashScreen::SplashScreen(Program& program)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint), program_(program) {
     setObjectName("Form2");
     setFixedSize(259, 214);
+    useScreenFont(*this);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName("Frame1");
@@ -46,7 +47,7 @@ SplashScreen::SplashScreen(Program& program)
     QLabel* rights = label(this, "Label5", {48, 130, 169, 28},
                            QString::fromUtf8("\u00a9 2026 the Korvane developers. All rights reserved."), true);
     QFont small = rights->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    small.setPixelSize(9);
     rights->setFont(small);
     label(this, "Label4", {48, 160, 161, 41},
           "Please report any problems or suggestions to: korvane@example.com", true);
