@@ -63,8 +63,7 @@ void BattleScreen::showRound() {
     // The window must stay resizable as far as the window manager knows: a window whose
     // minimum and maximum sizes are equal is never maximised.
     showMaximized();
-    raise();
-    activateWindow();
+    bringToFront(*this);
 }
 
 bool BattleScreen::isLaidOut() const {

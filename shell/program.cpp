@@ -5,6 +5,7 @@
 #include "fleet/selection_screen.h"
 #include "shell/help_screen.h"
 #include "shell/qt_host.h"
+#include "shell/screen_placement.h"
 #include "shell/sound_board.h"
 #include "shell/splash_screen.h"
 
@@ -37,8 +38,7 @@ void Program::showSelection() {
     }
     if (!selection_) selection_ = new SelectionScreen(*this);
     selection_->show();
-    selection_->raise();
-    selection_->activateWindow();
+    bringToFront(*selection_);
 }
 
 void Program::openHelp() {
@@ -46,8 +46,7 @@ void Program::openHelp() {
         help_ = new HelpScreen(*this);
         help_->show();
     }
-    help_->raise();
-    help_->activateWindow();
+    bringToFront(*help_);
 }
 
 void Program::launchRound() {

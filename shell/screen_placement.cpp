@@ -35,3 +35,13 @@ void useScreenFont(QWidget& window) {
 }
 
 }  // namespace korvane
+
+namespace korvane {
+
+void bringToFront(QWidget& window) {
+    // Without a window system (offscreen) there is no stacking order to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window.raise();
+    window.activateWindow();
+}
+
+}  // namespace korvane

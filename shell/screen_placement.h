@@ -14,6 +14,9 @@ void centreByOuterSize(QWidget& window);
 // close button) and never on the game's own closing of a screen.
 bool isWindowSystemClose(const QCloseEvent& event);
 
+// Raises and activates a window, as far as the platform can.
+void bringToFront(QWidget& window);
+
 // The small sans-serif face of the screens' texts, sized in pixels so that every
 // caption fits the place it was laid out for, whatever the display's dots per inch.
 void useScreenFont(QWidget& window);
