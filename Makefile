@@ -17,5 +17,10 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Renders docs/selection.png and docs/battle.png from the real screens.
+screenshots: build
+	@cmake --build $(BUILD) --target korvane_screenshots -j $(JOBS)
+	cd $(BUILD)/game && ../tools/korvane_screenshots $(CURDIR)/docs
+
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,79 @@
+// Renders the README's pictures from the real screens, offscreen: the selection screen,
+// and a battle in progress with both players firing.
+//   korvane_screenshots OUTPUT_FOLDER   (run in the folder that holds the game's pictures)
+#include "battle/routines.h"
+#include "shell/program.h"
+#include "shell/quiet_audio.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace korvane;
+
+namespace {
+
+void hold(QWidget* window, Qt::Key key, bool down) {
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+bool save(QWidget* window, const QString& path) {
+    const bool ok = window->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: korvane_screenshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    // A screen of a common laptop size, so the battle looks as a player would see it.
+    const QByteArray screens = QDir::temp().filePath("korvane-screenshot-screen.json").toLocal8Bit();
+    QFile config(QString::fromLocal8Bit(screens));
+    if (config.open(QIODevice::WriteOnly))
+        config.write(R"({"screens": [{"name": "shot", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
+    silenceAudioMessages();
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const QString out = QString::fromLocal8Bit(argv[1]);
+
+    Program program;
+    program.showSelection();
+    SelectionScreen* selection = program.selection();
+    if (!selection) return 1;
+    QApplication::setActiveWindow(selection);
+    QTest::qWait(200);
+    // Player 2 takes the shuttle, so both ships of the game are on show.
+    QTest::mouseClick(selection->findChild<QWidget*>("Command4"), Qt::LeftButton);
+    QTest::qWait(200);
+    bool ok = save(selection, out + "/selection.png");
+
+    QTest::mouseClick(selection->findChild<QWidget*>("Command5"), Qt::LeftButton);
+    BattleScreen* battle = program.battle();
+    if (!battle) return 1;
+    QApplication::setActiveWindow(battle);
+    if (!QTest::qWaitFor([&] { return battle->ticker().running(); }, 3000)) return 1;
+
+    // Player 1 slides left under player 2 and both open fire; player 1 sends a missile.
+    hold(battle, Qt::Key_Z, true);
+    QTest::qWait(900);
+    hold(battle, Qt::Key_Z, false);
+    hold(battle, Qt::Key_X, true);
+    QTest::qWait(250);
+    hold(battle, Qt::Key_X, false);
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_Up, Qt::Key_F}) hold(battle, key, true);
+    QTest::qWait(1500);
+    ok = save(battle, out + "/battle.png") && ok;
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_Up, Qt::Key_F}) hold(battle, key, false);
+    return ok ? 0 : 1;
+}
