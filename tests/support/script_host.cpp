@@ -29,6 +29,7 @@ void ScriptHost::deliverEvents() {
     for (auto it = due.first; it != due.second; ++it) actions.push_back(std::move(it->second));
     script_.erase(due.first, due.second);
     for (auto& action : actions) action();
+    if (onDeliver) onDeliver();
 }
 
 void ScriptHost::setBattleTimer(BattleTimer timer, bool on) {

@@ -28,19 +28,28 @@ public:
     int maxTicks = 100000;  // a round that runs longer than this is a fault
     double clock = 40000.0; // time of day in seconds; advances 1/60 s a tick
     std::function<void()> onShowSelection;  // e.g. run the selection screen's activation
+    std::function<void(std::string_view)> onSound;  // e.g. look at the state as a sound starts
+    std::function<void()> onDeliver;  // at every delivery of events, after the script's actions
 
     // What the rules did.
     std::vector<std::string> sounds;
     std::vector<std::string> screenEvents;
     std::chrono::microseconds paused{0};
+    std::vector<std::chrono::microseconds> pauses;  // each pause, in order
     int ticks = 0;
     int deliveries = 0;
     bool timer1On = false, timer2On = false;
     bool timedOut = false;
 
     void deliverEvents() override;
-    void playSound(std::string_view file) override { sounds.emplace_back(file); }
-    void pause(std::chrono::microseconds length) override { paused += length; }
+    void playSound(std::string_view file) override {
+        sounds.emplace_back(file);
+        if (onSound) onSound(file);
+    }
+    void pause(std::chrono::microseconds length) override {
+        paused += length;
+        pauses.push_back(length);
+    }
     double timeOfDay() override { return clock; }
     void setBattleTimer(BattleTimer timer, bool on) override;
     void closeSplashAndSelection() override { screenEvents.push_back("close splash and selection"); }

@@ -1,0 +1,61 @@
+// The computer opponent's dice (RollDice, on Timer2) and their generator.
+#include "battle/dice.h"
+
+#include "battle/routines.h"
+#include "common/int.h"
+
+#include <cmath>
+
+namespace korvane {
+
+namespace {
+
+std::uint64_t splitmix64(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+void DiceGenerator::reseed(std::uint64_t seed) {
+    for (auto& word : s_) word = splitmix64(seed);
+}
+
+std::uint64_t DiceGenerator::nextBits() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+double DiceGenerator::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
+
+std::uint64_t DiceSeed(double secondsSinceMidnight) {
+    const double ms = std::floor(secondsSinceMidnight * 1000);
+    return ms >= 0 && ms < 0x1.0p64 ? static_cast<std::uint64_t>(ms) : 0;
+}
+
+DiceThrow ThrowDice(double secondsSinceMidnight) {
+    DiceGenerator generator(DiceSeed(secondsSinceMidnight));
+    const double r1 = generator.next();
+    const double r2 = generator.next();
+    return {static_cast<int>(Int(r1 * 4)) + 1, static_cast<int>(Int(r2 * 3)) + 1};
+}
+
+void RollDice(World& w) {
+    const DiceThrow roll = ThrowDice(w.host->timeOfDay());
+    // It may fire in three seconds out of four and steer its beam in two out of three.
+    w.game.AIFire = roll.a != 4 ? 1 : 0;
+    w.game.AIAim = roll.b != 3 ? 1 : 0;
+}
+
+}  // namespace korvane
