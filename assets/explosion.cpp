@@ -147,6 +147,20 @@ void drawPieces(QImage& frame, const std::vector<Piece>& pieces, double p) {
     }
 }
 
+// The fire thins out towards the picture's edges, so the sprite's box never shows as
+// a straight cut through the flames.
+void fadeEdges(QImage& frame) {
+    constexpr double kFade = 4.0;
+    for (int y = 0; y < frame.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
+        const double dy = std::min(y, frame.height() - 1 - y);
+        for (int x = 0; x < frame.width(); ++x) {
+            const double edge = std::min<double>(dy, std::min(x, frame.width() - 1 - x));
+            if (edge < kFade) line[x] = scaled(line[x], smoothstep(0.0, kFade, edge));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<QImage> explosionFrames(const QImage& shipPicture, int frames, std::uint64_t seed) {
@@ -228,6 +242,7 @@ std::vector<QImage> explosionFrames(const QImage& shipPicture, int frames, std::
             const QRgb old = frame.pixel(x, y);
             frame.setPixel(x, y, addLight(old, qRed(c) * glow, qGreen(c) * glow, qBlue(c) * glow));
         }
+        fadeEdges(frame);
         out.push_back(frame);
     }
     return out;
