@@ -7,7 +7,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xdotool x11-utils openbox imagemagick
+  fonts-dejavu-core fonts-liberation2 xvfb xdotool x11-utils openbox imagemagick wmctrl
 )
 
 missing=()

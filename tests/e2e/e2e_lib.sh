@@ -1,0 +1,425 @@
+# Shared helpers for Korvane's end-to-end tests: the real program in a private X server
+# (Xvfb) with a real window manager (openbox), driven by xdotool as a player would drive it,
+# and looked at through screenshots.
+#
+# A test script sources this file, then calls
+#     e2e_begin NAME BINARY GAME_DIR ARTIFACT_ROOT
+# which starts the X server and window manager, copies GAME_DIR into a scratch folder and
+# arranges for every process to be cleaned up on exit. Screenshots and the program's output
+# go to ARTIFACT_ROOT/NAME.
+#
+# Coordinates given to the click and picture helpers are window-relative (the window's inside),
+# unless a helper says otherwise. Screenshots are of the whole root window, so pixel helpers
+# take absolute screen coordinates.
+
+set -uo pipefail
+
+E2E_NAME=""
+E2E_BIN=""
+E2E_GAME_SRC=""
+E2E_ART=""
+E2E_WORK=""
+E2E_DISPLAY=""
+E2E_XVFB_PID=""
+E2E_WM_PID=""
+GAME_PID=""
+GAME_STATUS=""
+E2E_RUNS=0
+E2E_FAILURES=0
+E2E_HELD_KEYS=()
+
+e2e_log() { printf '[%s %s] %s\n' "$E2E_NAME" "$(date +%H:%M:%S.%N | cut -c1-12)" "$*"; }
+
+# A failed check: report it and carry on, so one run reports every fault it can see.
+e2e_fail() {
+    E2E_FAILURES=$((E2E_FAILURES + 1))
+    printf '[%s] FAIL: %s\n' "$E2E_NAME" "$*" >&2
+}
+
+# Stops the test at once: nothing that follows can be checked.
+e2e_abort() {
+    e2e_fail "$*"
+    exit 1
+}
+
+e2e_check() {  # e2e_check "what" command...
+    local what=$1
+    shift
+    if "$@"; then e2e_log "ok: $what"; else e2e_fail "$what"; fi
+}
+
+e2e_require_tools() {
+    local tool
+    for tool in Xvfb openbox xdotool xwininfo xprop wmctrl import convert compare identify awk; do
+        command -v "$tool" >/dev/null 2>&1 || e2e_abort "the tool '$tool' is missing (scripts/setup.sh installs it)"
+    done
+}
+
+e2e_cleanup() {
+    local key
+    if [ -n "$E2E_DISPLAY" ]; then
+        for key in "${E2E_HELD_KEYS[@]}"; do DISPLAY=$E2E_DISPLAY xdotool keyup "$key" 2>/dev/null; done
+    fi
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null
+        sleep 0.3
+        kill -9 "$GAME_PID" 2>/dev/null
+    fi
+    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
+    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
+        cp -f "$E2E_WORK"/run*.stdout "$E2E_WORK"/run*.stderr "$E2E_ART"/ 2>/dev/null
+        rm -rf "$E2E_WORK"
+    fi
+}
+
+e2e_finish() {
+    if [ "$E2E_FAILURES" -gt 0 ]; then
+        e2e_log "$E2E_FAILURES check(s) failed; artefacts in $E2E_ART"
+        exit 1
+    fi
+    e2e_log "all checks passed; artefacts in $E2E_ART"
+    exit 0
+}
+
+e2e_begin() {
+    E2E_NAME=$1
+    E2E_BIN=$(realpath -m "$2")
+    E2E_GAME_SRC=$(realpath -m "$3")
+    E2E_ART=$(realpath -m "$4")/$1
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    e2e_require_tools
+    [ -x "$E2E_BIN" ] || e2e_abort "no program at $E2E_BIN"
+    [ -d "$E2E_GAME_SRC" ] || e2e_abort "no game folder at $E2E_GAME_SRC (the pictures and sounds are generated at build time)"
+    e2e_game_file Ship2a.bmp >/dev/null || e2e_abort "the game folder $E2E_GAME_SRC holds no ship pictures"
+    rm -rf "$E2E_ART"
+    mkdir -p "$E2E_ART"
+    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/korvane-e2e-$1.XXXXXX")
+    mkdir -m 700 "$E2E_WORK/xdg" "$E2E_WORK/config"
+    e2e_start_x
+}
+
+# A file of the game folder, found without regard to letter case.
+e2e_game_file() {
+    local found
+    found=$(find "$E2E_GAME_SRC" -maxdepth 1 -type f -iname "$1" -print -quit 2>/dev/null)
+    [ -n "$found" ] || return 1
+    printf '%s\n' "$found"
+}
+
+e2e_start_x() {
+    local fdfile=$E2E_WORK/display i
+    : >"$fdfile"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    for i in $(seq 100); do
+        grep -q '^[0-9][0-9]*$' "$fdfile" 2>/dev/null && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_abort "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+        sleep 0.1
+    done
+    grep -q '^[0-9][0-9]*$' "$fdfile" || e2e_abort "Xvfb gave no display number"
+    E2E_DISPLAY=:$(head -n1 "$fdfile")
+    export DISPLAY=$E2E_DISPLAY
+    # The window manager with its stock configuration (Alt+F4 closes the active window).
+    XDG_CONFIG_HOME=$E2E_WORK/config openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || e2e_abort "openbox did not start"
+    e2e_log "X server $E2E_DISPLAY with openbox is up"
+}
+
+# Starts the program in a fresh scratch copy of the game folder. Optional argument: a command
+# run in that folder first (to break it on purpose).
+e2e_start_game() {
+    E2E_RUNS=$((E2E_RUNS + 1))
+    local run=$E2E_WORK/run$E2E_RUNS
+    E2E_GAME_DIR=$run/game
+    mkdir -p "$E2E_GAME_DIR"
+    cp -R "$E2E_GAME_SRC"/. "$E2E_GAME_DIR"/
+    E2E_STDOUT=$run.stdout
+    E2E_STDERR=$run.stderr
+    E2E_STATUS_FILE=$run.status
+    rm -f "$E2E_STATUS_FILE"
+    if [ $# -gt 0 ]; then (cd "$E2E_GAME_DIR" && "$@") || e2e_abort "could not prepare the game folder: $*"; fi
+    (
+        cd "$E2E_GAME_DIR" || exit 99
+        env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES \
+            XDG_RUNTIME_DIR="$E2E_WORK/xdg" DISPLAY="$E2E_DISPLAY" "$E2E_BIN" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+        echo $! >"$run.pid"
+        wait $!
+        echo $? >"$E2E_STATUS_FILE.tmp"
+        mv "$E2E_STATUS_FILE.tmp" "$E2E_STATUS_FILE"
+    ) &
+    local i
+    for i in $(seq 50); do [ -s "$run.pid" ] && break; sleep 0.05; done
+    GAME_PID=$(cat "$run.pid")
+    GAME_STATUS=""
+    e2e_log "started the program (pid $GAME_PID) in $E2E_GAME_DIR"
+}
+
+e2e_game_running() { [ ! -e "$E2E_STATUS_FILE" ] && kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits up to $1 seconds for the program to end; sets GAME_STATUS. Fails if it does not end.
+e2e_wait_exit() {
+    local timeout=$1 waited=0
+    while [ ! -e "$E2E_STATUS_FILE" ]; do
+        if awk -v w="$waited" -v t="$timeout" 'BEGIN{exit !(w >= t)}'; then
+            GAME_STATUS=""
+            return 1
+        fi
+        sleep 0.1
+        waited=$(awk -v w="$waited" 'BEGIN{print w + 0.1}')
+    done
+    GAME_STATUS=$(cat "$E2E_STATUS_FILE")
+    GAME_PID_DONE=$GAME_PID
+    return 0
+}
+
+# Checks that the program ends within $2 seconds with status $1.
+e2e_expect_exit() {
+    local want=$1 timeout=$2
+    if e2e_wait_exit "$timeout"; then
+        if [ "$GAME_STATUS" = "$want" ]; then
+            e2e_log "ok: the program ended with status $GAME_STATUS"
+        else
+            e2e_fail "the program ended with status $GAME_STATUS, expected $want"
+        fi
+    else
+        e2e_fail "the program did not end within ${timeout}s (expected status $want)"
+    fi
+}
+
+e2e_expect_quiet_stderr() {
+    if [ -s "$E2E_STDERR" ]; then
+        e2e_fail "the program wrote on standard error: $(head -c 600 "$E2E_STDERR")"
+    else
+        e2e_log "ok: nothing on standard error"
+    fi
+}
+
+# The program's visible top-level windows, one line each: id width height x y name
+# (x and y are the absolute top-left corner of the window's inside).
+e2e_windows() {
+    [ -n "$GAME_PID" ] || return 0
+    local id info
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        printf '%s %s %s %s %s %s\n' "$id" \
+            "$(awk '/^  Width:/{print $2}' <<<"$info")" "$(awk '/^  Height:/{print $2}' <<<"$info")" \
+            "$(awk '/Absolute upper-left X:/{print $4}' <<<"$info")" "$(awk '/Absolute upper-left Y:/{print $4}' <<<"$info")" \
+            "$(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+
+# Waits up to $2 seconds for a visible window of the program whose name matches the extended
+# regular expression $1; optionally its inside must be $3 x $4. Prints its id.
+e2e_wait_window() {
+    local pattern=$1 timeout=$2 width=${3:-} height=${4:-} end line
+    end=$(($(date +%s%N) + ${timeout%.*} * 1000000000))
+    while :; do
+        while read -r line; do
+            [ -n "$line" ] || continue
+            set -- $line
+            local id=$1 w=$2 h=$3 name
+            name=$(cut -d' ' -f6- <<<"$line")
+            if [[ "$name" =~ $pattern ]] && { [ -z "$width" ] || { [ "$w" = "$width" ] && [ "$h" = "$height" ]; }; }; then
+                printf '%s\n' "$id"
+                return 0
+            fi
+        done < <(e2e_windows)
+        [ "$(date +%s%N)" -lt "$end" ] || return 1
+        if ! e2e_game_running; then
+            e2e_log "the program has ended (status $(cat "$E2E_STATUS_FILE" 2>/dev/null))" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# Waits up to $2 seconds until window $1 is no longer shown.
+e2e_wait_gone() {
+    local id=$1 timeout=$2 end
+    end=$(($(date +%s%N) + ${timeout%.*} * 1000000000))
+    while e2e_windows | awk -v id="$id" '$1 == id {found=1} END {exit !found}'; do
+        [ "$(date +%s%N)" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+    return 0
+}
+
+e2e_shown() { e2e_windows | awk -v id="$1" '$1 == id {found=1} END {exit !found}'; }
+
+# Sets WIN_W WIN_H WIN_X WIN_Y for window $1 (its inside, absolute position).
+e2e_geometry() {
+    local line
+    line=$(e2e_windows | awk -v id="$1" '$1 == id')
+    [ -n "$line" ] || return 1
+    read -r _ WIN_W WIN_H WIN_X WIN_Y _ <<<"$line"
+}
+
+# The window manager's frame around window $1: "left right top bottom".
+e2e_frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','
+}
+
+e2e_is_maximised() {
+    local state
+    state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+    [[ "$state" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$state" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+e2e_active_window() { xdotool getactivewindow 2>/dev/null; }
+
+# Waits up to $2 seconds for window $1 to be the active window (keyboard focus).
+e2e_wait_active() {
+    local id=$1 timeout=$2 end
+    end=$(($(date +%s%N) + ${timeout%.*} * 1000000000))
+    until [ "$(e2e_active_window)" = "$id" ]; do
+        [ "$(date +%s%N)" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+# A left click at window-relative point ($2, $3) of window $1, as the mouse would do it.
+e2e_click() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click 1
+    sleep 0.15
+}
+
+# Keys are pressed through the X server (XTEST), so they reach whichever window has the
+# focus, as a player's keys would. A held key must last several ticks to reach the game.
+e2e_keydown() {
+    xdotool keydown "$1"
+    E2E_HELD_KEYS+=("$1")
+}
+
+e2e_keyup() {
+    xdotool keyup "$1"
+    local kept=() k
+    for k in "${E2E_HELD_KEYS[@]}"; do [ "$k" = "$1" ] || kept+=("$k"); done
+    E2E_HELD_KEYS=("${kept[@]}")
+}
+
+e2e_hold() {  # e2e_hold KEY SECONDS
+    e2e_keydown "$1"
+    sleep "$2"
+    e2e_keyup "$1"
+}
+
+# A request from the window system to close window $1 (the window manager sends the
+# program WM_DELETE_WINDOW, as its close button would).
+e2e_wm_close() { wmctrl -i -c "$1"; }
+
+# Screenshot of the whole screen into $1 (a path); prints the path.
+e2e_snap() {
+    import -window root "$1" 2>/dev/null || return 1
+    printf '%s\n' "$1"
+}
+
+# Keeps a screenshot as an artefact under the given name; prints its path.
+e2e_shot() { e2e_snap "$E2E_ART/$1.png"; }
+
+# Number of pixels in the rectangle ($2,$3) size $4 x $5 of picture $1 for which the awk
+# condition $6 over r, g, b (0..255) holds.
+e2e_count_pixels() {
+    local img=$1 x=$2 y=$3 w=$4 h=$5 cond=$6
+    convert "$img" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),:]+' "NR > 1 { r = \$4 + 0; g = \$5 + 0; b = \$6 + 0; if ($cond) n++ } END { print n + 0 }"
+}
+
+# Pixels of a rectangle of picture $1 whose brightest channel (-evaluate max) or darkest
+# channel (min) lies above a share of full scale ($7).
+e2e_count_channel() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -separate -evaluate-sequence "$6" -threshold "$7" \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
+}
+
+# Non-black pixels (some channel above 40 of 255) in a rectangle of picture $1.
+e2e_count_lit() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" max 15.7%; }
+
+# White pixels (every channel above 200 of 255) in a rectangle of picture $1.
+e2e_count_white() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" min 78.5%; }
+
+e2e_picture_size() { identify -format '%w %h' "$1" 2>/dev/null; }
+
+# Pixels of picture $1 at absolute ($2,$3) that differ from the whole of bitmap $4.
+e2e_diff_at() {
+    local img=$1 x=$2 y=$3 bmp=$4 w h
+    read -r w h < <(e2e_picture_size "$bmp")
+    convert "$img" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_WORK/crop.png" 2>/dev/null
+    [ "$(e2e_picture_size "$E2E_WORK/crop.png")" = "$w $h" ] || { echo $((w * h)); return; }
+    compare -metric AE -fuzz 4% "$E2E_WORK/crop.png" "$bmp" null: 2>&1 | awk '{print int($1)}'
+}
+
+# Does bitmap $4 show (almost) exactly at absolute ($2,$3) of picture $1?
+e2e_shows_at() {
+    local w h diff
+    read -r w h < <(e2e_picture_size "$4")
+    diff=$(e2e_diff_at "$1" "$2" "$3" "$4")
+    [ "$diff" -le $((w * h / 50)) ]
+}
+
+# Finds bitmap $6 inside the rectangle ($2,$3) size $4 x $5 of picture $1. Prints
+# "x y" (absolute) of its best place and returns 0 when it shows there (almost) exactly.
+e2e_find() {
+    local img=$1 x=$2 y=$3 w=$4 h=$5 bmp=$6 bw bh out diff px py
+    read -r bw bh < <(e2e_picture_size "$bmp")
+    convert "$img" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_WORK/area.png" 2>/dev/null
+    out=$(compare -metric AE -fuzz 4% -dissimilarity-threshold 1 -subimage-search "$E2E_WORK/area.png" "$bmp" null: 2>&1)
+    read -r diff px py < <(sed -n 's/^\([0-9.e+]*\) @ \([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' <<<"$out")
+    [ -n "${diff:-}" ] || return 1
+    printf '%s %s\n' $((x + px)) $((y + py))
+    awk -v d="$diff" -v lim=$((bw * bh / 50)) 'BEGIN { exit !(d <= lim) }'
+}
+
+# Of the bitmaps given after the place, the one that shows at absolute ($2,$3) of picture $1
+# (the best match, if it matches almost exactly); prints its file name, or nothing.
+e2e_which_at() {
+    local img=$1 x=$2 y=$3 best="" bestscore="" f w h diff score
+    shift 3
+    for f in "$@"; do
+        read -r w h < <(e2e_picture_size "$f")
+        diff=$(e2e_diff_at "$img" "$x" "$y" "$f")
+        [ "$diff" -le $((w * h / 50)) ] || continue
+        score=$(awk -v d="$diff" -v a=$((w * h)) 'BEGIN { printf "%.6f", d / a }')
+        if [ -z "$bestscore" ] || awk -v s="$score" -v b="$bestscore" 'BEGIN { exit !(s < b) }'; then
+            best=$f
+            bestscore=$score
+        fi
+    done
+    [ -n "$best" ] && basename "$best"
+}
+
+# The selection screen's parts, window-relative (the centre of each control).
+SEL_PLAY=(228 324)
+SEL_QUIT=(316 324)
+SEL_HELP=(24 320)
+SEL_NEXT1=(164 116)
+SEL_NEXT2=(436 116)
+SEL_COMPUTER=(512 40)
+# The boxes that hold the two players' ship pictures: left top width height, window-relative.
+SEL_BOX1=(80 24 113 81)
+SEL_BOX2=(352 24 113 81)
+HELP_CLOSE=(192 348)
+
+# Does the selection window $2 (geometry in WIN_X/WIN_Y), as seen in picture $1, show the
+# bitmap $4 in player $3's box?
+e2e_selection_shows() {
+    local img=$1 player=$3 bmp=$4 box
+    if [ "$player" = 1 ]; then box=("${SEL_BOX1[@]}"); else box=("${SEL_BOX2[@]}"); fi
+    e2e_geometry "$2" || return 1
+    e2e_find "$img" $((WIN_X + box[0])) $((WIN_Y + box[1])) "${box[2]}" "${box[3]}" "$bmp" >/dev/null
+}
+
+# Starts the program and waits for the selection screen; prints its window id.
+e2e_until_selection() {
+    local sel
+    sel=$(e2e_wait_window '^Ship Selection Screen$' 12 545 349) || return 1
+    sleep 0.4  # the first activation and the 50 ms information refresh
+    printf '%s\n' "$sel"
+}
