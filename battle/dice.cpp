@@ -40,19 +40,21 @@ std::uint64_t DiceGenerator::nextBits() {
 double DiceGenerator::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
 
 std::uint64_t DiceSeed(double secondsSinceMidnight) {
-    const double ms = std::floor(secondsSinceMidnight * 1000);
+    // The clock gives whole milliseconds; rounding keeps 40000.123 s from becoming ...122.
+    const double ms = std::nearbyint(secondsSinceMidnight * 1000);
     return ms >= 0 && ms < 0x1.0p64 ? static_cast<std::uint64_t>(ms) : 0;
 }
 
-DiceThrow ThrowDice(double secondsSinceMidnight) {
-    DiceGenerator generator(DiceSeed(secondsSinceMidnight));
+DiceThrow ThrowDice(std::uint64_t seed) {
+    DiceGenerator generator(seed);
     const double r1 = generator.next();
     const double r2 = generator.next();
     return {static_cast<int>(Int(r1 * 4)) + 1, static_cast<int>(Int(r2 * 3)) + 1};
 }
 
 void RollDice(World& w) {
-    const DiceThrow roll = ThrowDice(w.host->timeOfDay());
+    // Reseeded from the clock for every roll.
+    const DiceThrow roll = ThrowDice(DiceSeed(w.host->timeOfDay()));
     // It may fire in three seconds out of four and steer its beam in two out of three.
     w.game.AIFire = roll.a != 4 ? 1 : 0;
     w.game.AIAim = roll.b != 3 ? 1 : 0;

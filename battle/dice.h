@@ -18,13 +18,13 @@ private:
     std::array<std::uint64_t, 4> s_{};
 };
 
-// The seed of a roll: the time of day in whole milliseconds.
+// The seed of a roll: the time of day in milliseconds, to the nearest one.
 std::uint64_t DiceSeed(double secondsSinceMidnight);
 
-// One roll from a time of day: a of a four-faced die and b of a three-faced one, from 1.
+// One roll: a of a four-faced die and b of a three-faced one, each from 1.
 struct DiceThrow {
     int a, b;
 };
-DiceThrow ThrowDice(double secondsSinceMidnight);
+DiceThrow ThrowDice(std::uint64_t seed);
 
 }  // namespace korvane
