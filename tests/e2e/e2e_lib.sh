@@ -377,6 +377,19 @@ e2e_find() {
     awk -v d="$diff" -v lim=$((bw * bh / 50)) 'BEGIN { exit !(d <= lim) }'
 }
 
+# As e2e_find, for the first of several bitmaps ($6...) that shows in the rectangle.
+e2e_find_any() {
+    local img=$1 x=$2 y=$3 w=$4 h=$5 bmp at
+    shift 5
+    for bmp in "$@"; do
+        if at=$(e2e_find "$img" "$x" "$y" "$w" "$h" "$bmp"); then
+            printf '%s\n' "$at"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Of the bitmaps given after the place, the one that shows at absolute ($2,$3) of picture $1
 # (the best match, if it matches almost exactly); prints its file name, or nothing.
 e2e_which_at() {
