@@ -12,6 +12,16 @@ constexpr std::chrono::seconds kGonePause{1};
 
 std::array<double, 26>& lostFlags(GameState& g, Side side) { return side == Side::One ? g.Lost1 : g.Lost2; }
 
+// Play! must do nothing while a ship explodes, whose event deliveries let its click through.
+// Cleared on the way out however the sequence ends, also when the program ends inside it.
+struct DestructionRunning {
+    bool& flag;
+    explicit DestructionRunning(bool& f) : flag(f) { flag = true; }
+    ~DestructionRunning() { flag = false; }
+    DestructionRunning(const DestructionRunning&) = delete;
+    DestructionRunning& operator=(const DestructionRunning&) = delete;
+};
+
 }  // namespace
 
 void Explode(World& w, Side loser) {
@@ -21,7 +31,7 @@ void Explode(World& w, Side loser) {
     PlayerState& p = w.player(loser);
     Sprite& ship = screen->shipOf(loser);
     Host& host = *w.host;
-    w.destructionRunning = true;
+    const DestructionRunning running(w.destructionRunning);
 
     host.playSound("Hit.wav");
     for (double i = 0; i <= p.ExFrames; ++i) {
@@ -40,7 +50,6 @@ void Explode(World& w, Side loser) {
     host.showSelectionScreen();
     host.setBattleTimer(BattleTimer::Timer1, false);
     host.setBattleTimer(BattleTimer::Timer2, false);
-    w.destructionRunning = false;
 }
 
 }  // namespace korvane

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace korvane::testing {
 namespace {
 
@@ -72,6 +74,16 @@ TEST(Explode, MarksTheLosersShipLostAndHandsOverToTheSelectionScreen) {
                                                                  "Timer1 off", "Timer2 off"}));
         EXPECT_FALSE(a.host.timer1On || a.host.timer2On);
     }
+}
+
+TEST(Explode, ClearsTheDestructionFlagAlsoWhenTheProgramEndsInsideIt) {
+    Arena a;
+    int deliveries = 0;
+    a.host.onDeliver = [&] {
+        if (++deliveries == 3) throw std::runtime_error("quit");
+    };
+    EXPECT_THROW(Explode2(a.world), std::runtime_error);
+    EXPECT_FALSE(a.world.destructionRunning);
 }
 
 TEST(Explode, AHullOfExactlyZeroDestroysTheShipInTheTickItFalls) {
