@@ -1,0 +1,118 @@
+// Broken picture files, each in a working directory whose other pictures are good: the
+// game either loads the picture or ends with status 1 and one line naming the file and
+// the reason. Never a crash, never a huge allocation.
+#include "tests/broken_files/picture_faults.h"
+#include "tests/broken_files/real_program.h"
+#include "tests/broken_files/scratch_folder.h"
+#include "tests/shell/gui_fixture.h"
+
+#include <sys/resource.h>
+
+namespace korvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string reportLine(const std::string& file, const char* reason) {
+    return "korvane: Cannot load the picture " + file + ": " + reason;
+}
+
+long peakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// The pictures Play! loads: one of each kind, of both players and both ships.
+struct PlaySlot {
+    const char* file;
+    int entry2;  // player 2's ship
+    const Picture& (*in)(const BattleModel& m);
+};
+const PlaySlot kSlots[] = {
+    {"Sh2a.Bmp", 0, [](const BattleModel& m) -> const Picture& { return m.shieldHit[0]; }},
+    {"Ex2b10.bmp", 0, [](const BattleModel& m) -> const Picture& { return m.explosion[1][9]; }},
+    {"Ship1b6.bmp", 1, [](const BattleModel& m) -> const Picture& { return m.damage[1][5]; }},
+};
+
+class PictureAtPlay : public GuiTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    const PictureFault& fault() const { return pictureFaults().at(static_cast<std::size_t>(std::get<0>(GetParam()))); }
+    const PlaySlot& slot() const { return kSlots[std::get<1>(GetParam())]; }
+};
+
+TEST_P(PictureAtPlay, LoadsOrEndsTheProgramWithAReport) {
+    fault().apply(folder_, slot().file);
+    SelectionScreen& selection = openSelection();
+    if (slot().entry2 == 1) click("Command4", &selection);  // player 2's Next
+    ASSERT_FALSE(program_->ending());
+
+    ::testing::internal::CaptureStderr();
+    click("Command5", &selection);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    if (fault().reason) {
+        EXPECT_TRUE(program_->ending());
+        EXPECT_EQ(err.rfind(reportLine(slot().file, fault().reason), 0), 0u) << err;
+        EXPECT_TRUE(err.ends_with(".\n")) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    } else {
+        EXPECT_FALSE(program_->ending()) << err;
+        EXPECT_EQ(err, "");
+        ASSERT_NE(program_->battle(), nullptr);
+        const Picture& loaded = slot().in(program_->world().model());
+        EXPECT_EQ(loaded.name, slot().file);
+        EXPECT_EQ(loaded.image.width(), kGoodWidth);
+        EXPECT_EQ(loaded.image.height(), kGoodHeight);
+    }
+    EXPECT_LT(peakMemoryMiB(), 1024);
+}
+
+std::string caseName(const PictureFault& fault) {
+    std::string name;
+    for (const char* c = fault.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenPictures, PictureAtPlay,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(pictureFaults().size())), ::testing::Range(0, 3)),
+    [](const auto& info) {
+        std::string file = kSlots[std::get<1>(info.param)].file;
+        std::erase(file, '.');
+        return caseName(pictureFaults().at(static_cast<std::size_t>(std::get<0>(info.param)))) + "_" + file;
+    });
+
+// The ship picture of entry 0 is loaded when the selection screen is created, 3.5 s after
+// the start: the real program, offscreen.
+class PictureAtStart : public ::testing::TestWithParam<int> {};
+
+TEST_P(PictureAtStart, LoadsOrEndsTheProgramWithStatusOne) {
+    const PictureFault& fault = pictureFaults().at(static_cast<std::size_t>(GetParam()));
+    ScratchFolder folder("start-" + std::to_string(GetParam()));
+    writeShipPictures(folder.path());
+    fault.apply(folder.path(), "Ship2a.bmp");
+
+    RealProgram game(folder.path());
+    if (fault.reason) {
+        ASSERT_TRUE(game.waitForExit(20000)) << "still running";
+        EXPECT_TRUE(game.exitedNormally()) << "crashed";
+        EXPECT_EQ(game.exitCode(), 1);
+        const std::vector<std::string> ours = game.stderrLinesStartingWith("korvane: ");
+        ASSERT_EQ(ours.size(), 1u) << game.stderrText();
+        EXPECT_EQ(ours[0].rfind(reportLine("Ship2a.bmp", fault.reason), 0), 0u) << ours[0];
+    } else {
+        // Past the selection screen's creation and still playing.
+        EXPECT_FALSE(game.waitForExit(6000)) << game.stderrText();
+        EXPECT_TRUE(game.stderrLinesStartingWith("korvane: ").empty()) << game.stderrText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenPictures, PictureAtStart,
+                         ::testing::Range(0, static_cast<int>(pictureFaults().size())),
+                         [](const auto& info) { return caseName(pictureFaults().at(static_cast<std::size_t>(info.param))); });
+
+}  // namespace
+}  // namespace korvane::testing
