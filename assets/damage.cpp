@@ -17,14 +17,15 @@ namespace {
 struct StageWounds {
     int scorches, cracks, holes, sparks, flames;
     double soot;
+    double thrust;  // how much of the engines' flame is left
 };
 constexpr std::array<StageWounds, kDamageStages> kStages = {{
-    {3, 0, 0, 0, 0, 0.00},
-    {2, 1, 1, 1, 0, 0.05},
-    {2, 1, 2, 2, 0, 0.10},
-    {2, 1, 1, 2, 0, 0.16},
-    {2, 1, 2, 3, 1, 0.24},
-    {3, 2, 2, 4, 2, 0.36},
+    {3, 0, 0, 0, 0, 0.00, 1.00},
+    {2, 1, 1, 1, 0, 0.05, 1.00},
+    {2, 1, 2, 2, 0, 0.10, 0.90},
+    {2, 1, 1, 2, 0, 0.16, 0.75},
+    {2, 1, 2, 3, 1, 0.24, 0.55},
+    {3, 2, 2, 4, 2, 0.45, 0.35},
 }};
 
 const QRgb kSoot = qRgb(24, 17, 12);
@@ -98,7 +99,7 @@ void tear(QImage& image, const Wound& w, double depth, double glow, double charW
             px = qRgb(0, 0, 0);
         } else if (isShip(before.pixel(x, y))) {
             if (r < edge + glow)
-                px = blend(px, kHot, 0.85 * (1 - (r - edge) / glow) + 0.15);
+                px = blend(px, kHot, (0.3 + 0.6 * grain(x, y, w.seed)) * (1 - 0.5 * (r - edge) / glow));
             else if (r < edge + glow + charWidth)
                 px = blend(px, kSoot, 0.7 * (1 - (r - edge - glow) / charWidth));
         }
@@ -124,6 +125,54 @@ void spark(QImage& image, const Wound& w) {
         else if (std::abs(ax - ay) < 0.6) light = std::max(0.0, 1 - ax / (w.size * 0.6 + 0.3)) * 0.6;
         if (light > 0) px = addLight(px, 255 * light, 235 * light, 150 * light * light);
     });
+}
+
+// The engines falter as the ship is worn down: their flame, below the hull, dims and
+// flickers.
+void sputter(QImage& image, const QRectF& hull, double thrust, std::uint64_t seed) {
+    if (thrust >= 1) return;
+    for (int y = 0; y < image.height(); ++y) {
+        if (hull.contains(QPointF(hull.center().x(), y + 0.5))) continue;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) line[x] = scaled(line[x], thrust * (0.7 + 0.6 * grain(x, y, seed)));
+    }
+}
+
+// Scraps cut off from the airframe by a breakage have drifted away: anything no longer
+// joined to the main body goes.
+void dropLooseScraps(QImage& image) {
+    const int w = image.width(), h = image.height();
+    std::vector<int> group(static_cast<std::size_t>(w * h), -1);
+    std::vector<int> sizes;
+    for (int start = 0; start < w * h; ++start) {
+        if (group[static_cast<std::size_t>(start)] >= 0 || !isShip(image.pixel(start % w, start / w))) continue;
+        const int id = static_cast<int>(sizes.size());
+        sizes.push_back(0);
+        std::vector<int> todo = {start};
+        group[static_cast<std::size_t>(start)] = id;
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            ++sizes.back();
+            const int x = at % w, y = at / w;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const auto n = static_cast<std::size_t>(ny * w + nx);
+                    if (group[n] < 0 && isShip(image.pixel(nx, ny))) {
+                        group[n] = id;
+                        todo.push_back(ny * w + nx);
+                    }
+                }
+        }
+    }
+    if (sizes.empty()) return;
+    const int biggest = *std::max_element(sizes.begin(), sizes.end());
+    for (int at = 0; at < w * h; ++at) {
+        const int id = group[static_cast<std::size_t>(at)];
+        if (id >= 0 && sizes[static_cast<std::size_t>(id)] * 12 < biggest) image.setPixel(at % w, at / w, qRgb(0, 0, 0));
+    }
 }
 
 void soot(QImage& image, double amount, std::uint64_t seed) {
@@ -183,8 +232,11 @@ std::vector<QImage> damageStages(const QImage& ship, const DamagePlan& plan) {
     std::vector<QImage> stages;
     for (int stage = 1; stage <= kDamageStages; ++stage) {
         QImage image = base.copy();
-        soot(image, kStages[static_cast<std::size_t>(stage - 1)].soot, plan.seed);
+        const StageWounds& s = kStages[static_cast<std::size_t>(stage - 1)];
+        sputter(image, plan.hull, s.thrust, plan.seed + static_cast<std::uint64_t>(stage));
+        soot(image, s.soot, plan.seed);
         for (Kind kind : kOrder) {
+            if (kind == Kind::Flame) dropLooseScraps(image);
             for (const Wound& w : wounds) {
                 if (w.kind != kind || w.stage > stage) continue;
                 switch (kind) {

@@ -197,7 +197,7 @@ std::vector<QImage> explosionFrames(const QImage& shipPicture, int frames, std::
 
         const double grow = spread(p);
         const double level = 1.25 * std::pow(1 - p, 0.8);  // how hot the fireball still burns
-        const double smokiness = 0.55 * std::sin(std::numbers::pi * std::min(1.0, p * 1.15));
+        const double smokiness = 0.75 * std::sin(std::numbers::pi * std::pow(std::min(1.0, p * 1.1), 0.75));
         const double flash = std::exp(-p * 9);
         for (int y = 0; y < frame.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
@@ -215,10 +215,10 @@ std::vector<QImage> explosionFrames(const QImage& shipPicture, int frames, std::
                 const double billow = 0.7 + 0.4 * smoothNoise(x / 3.0 + p * 3, y / 3.0, noiseSeed) +
                                       0.25 * smoothNoise(x / 1.4, y / 1.4 + p * 5, noiseSeed + 1);
                 heat = (1 - std::exp(-1.3 * heat)) * billow * std::max(0.0, level);
-                smoke = std::min(1.0, smoke * billow * 0.6) * smokiness;
+                smoke = std::min(1.0, smoke * (billow - 0.3) * 0.8) * smokiness;
 
                 QRgb px = line[x];
-                px = blend(px, qRgb(62, 52, 48), smoke);
+                px = blend(px, qRgb(84, 68, 60), smoke);
                 px = blend(px, fireColour(heat), smoothstep(0.08, 0.5, heat));
 
                 // The first flash: a white core and rays.

@@ -178,12 +178,12 @@ QImage drawShuttle() {
 DamagePlan shuttleDamage() {
     return DamagePlan{
         {
-            {4, {kCentre - 22.0, 56.5}, 5.0},  // left wing tip
+            {4, {kCentre - 23.0, 57.0}, 5.5},  // left wing tip
             {5, {kCentre + 7.5, 61.0}, 4.0},   // right engine pod
-            {6, {kCentre + 19.0, 52.0}, 6.5},  // right wing, most of it
-            {6, {kCentre - 5.0, 30.0}, 3.2},   // a bay door torn open
+            {6, {kCentre + 21.0, 54.0}, 8.0},  // right wing, most of it
+            {6, {kCentre - 4.0, 30.0}, 3.4},   // a bay door torn open
         },
-        QRectF(0, 3, kWidth, 60),
+        QRectF(0, 0, kWidth, 63),
         0x51d3e08bu,
     };
 }
