@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 
 #include <cstdio>
@@ -59,20 +60,29 @@ int main(int argc, char** argv) {
     bool ok = save(selection, out + "/selection.png");
 
     QTest::mouseClick(selection->findChild<QWidget*>("Command5"), Qt::LeftButton);
-    BattleScreen* battle = program.battle();
+    QPointer<BattleScreen> battle = program.battle();
     if (!battle) return 1;
     QApplication::setActiveWindow(battle);
     if (!QTest::qWaitFor([&] { return battle->ticker().running(); }, 3000)) return 1;
 
     // Player 1 slides left under player 2 and both open fire; player 1 sends a missile.
+    World& world = program.world();
+    const Sprite& p1 = world.model().P1();
+    const Sprite& p2 = world.model().P2();
     hold(battle, Qt::Key_Z, true);
-    QTest::qWait(900);
+    QTest::qWaitFor([&] { return p1.left < p2.left + 60; }, 5000);
     hold(battle, Qt::Key_Z, false);
+    // Ships coast: brake with the other key until the ship stands still.
     hold(battle, Qt::Key_X, true);
-    QTest::qWait(250);
+    QTest::qWaitFor([&] { return world.P1state().Vel >= 0; }, 2000);
     hold(battle, Qt::Key_X, false);
     for (Qt::Key key : {Qt::Key_C, Qt::Key_Up, Qt::Key_F}) hold(battle, key, true);
-    QTest::qWait(1500);
+    // Keep firing until the shields have taken a beating and a hit is on show.
+    QTest::qWaitFor([&] { return world.P2state().Shield < world.P2state().ShieldMax * 0.6; }, 8000);
+    // Then a status tick, so the gauges show the damage.
+    QTest::qWaitFor([&] { return world.model().Picture7().shield.barPixels < BarBox::kWidth * 0.6f; }, 2000);
+    QTest::qWaitFor([&] { return world.P2state().HitFlash > 10 && world.P1state().HitFlash > 0; }, 3000);
+    if (!battle || battle->isClosed()) return 1;  // the round ended before the picture was taken
     ok = save(battle, out + "/battle.png") && ok;
     for (Qt::Key key : {Qt::Key_C, Qt::Key_Up, Qt::Key_F}) hold(battle, key, false);
     return ok ? 0 : 1;
