@@ -96,6 +96,7 @@ e2e_begin() {
     e2e_game_file Ship2a.bmp >/dev/null || e2e_abort "the game folder $E2E_GAME_SRC holds no ship pictures"
     rm -rf "$E2E_ART"
     mkdir -p "$E2E_ART"
+    e2e_learn_picture_sizes
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/korvane-e2e-$1.XXXXXX")
     mkdir -m 700 "$E2E_WORK/xdg" "$E2E_WORK/config"
     e2e_start_x
@@ -345,15 +346,38 @@ e2e_count_lit() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" max 15.7%; }
 # White pixels (every channel above 200 of 255) in a rectangle of picture $1.
 e2e_count_white() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" min 78.5%; }
 
-e2e_picture_size() { identify -format '%w %h' "$1" 2>/dev/null; }
+declare -A E2E_SIZES=()
+E2E_SCREEN_W=1280
+E2E_SCREEN_H=800
 
-# Pixels of picture $1 at absolute ($2,$3) that differ from the whole of bitmap $4.
+# Remembers the size of every picture of the game folder (one identify for all of them).
+e2e_learn_picture_sizes() {
+    local f w h
+    while read -r w h f; do
+        [ -n "$f" ] && E2E_SIZES[$f]="$w $h"
+    done < <(find "$E2E_GAME_SRC" -maxdepth 1 -type f -iname '*.bmp' -print0 |
+        xargs -0 -r identify -format '%w %h %d/%f\n' 2>/dev/null)
+}
+
+# "width height" of a picture file.
+e2e_picture_size() {
+    if [ -n "${E2E_SIZES[$1]:-}" ]; then
+        printf '%s\n' "${E2E_SIZES[$1]}"
+    else
+        identify -format '%w %h\n' "$1" 2>/dev/null
+    fi
+}
+
+# Pixels of screenshot $1 at absolute ($2,$3) that differ from the whole of bitmap $4.
 e2e_diff_at() {
     local img=$1 x=$2 y=$3 bmp=$4 w h
     read -r w h < <(e2e_picture_size "$bmp")
-    convert "$img" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_WORK/crop.png" 2>/dev/null
-    [ "$(e2e_picture_size "$E2E_WORK/crop.png")" = "$w $h" ] || { echo $((w * h)); return; }
-    compare -metric AE -fuzz 4% "$E2E_WORK/crop.png" "$bmp" null: 2>&1 | awk '{print int($1)}'
+    if [ -z "${w:-}" ] || [ $((x + w)) -gt "$E2E_SCREEN_W" ] || [ $((y + h)) -gt "$E2E_SCREEN_H" ] || [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then
+        echo $((${w:-1} * ${h:-1}))
+        return
+    fi
+    convert "$img" -crop "${w}x${h}+${x}+${y}" +repage "$bmp" -fuzz 4% -metric AE -compare \
+        -format '%[distortion]' info: 2>/dev/null | awk '{print int($1)}'
 }
 
 # Does bitmap $4 show (almost) exactly at absolute ($2,$3) of picture $1?
@@ -390,15 +414,25 @@ e2e_find_any() {
     return 1
 }
 
-# Of the bitmaps given after the place, the one that shows at absolute ($2,$3) of picture $1
-# (the best match, if it matches almost exactly); prints its file name, or nothing.
+# Of the bitmaps given after the place, the one that shows at absolute ($2,$3) of screenshot
+# $1 (the best match, if it matches almost exactly); prints its file name, or nothing.
 e2e_which_at() {
-    local img=$1 x=$2 y=$3 best="" bestscore="" f w h diff score
+    local img=$1 x=$2 y=$3 best="" bestscore="" f w h diff score maxw=0 maxh=0 area
     shift 3
     for f in "$@"; do
         read -r w h < <(e2e_picture_size "$f")
-        diff=$(e2e_diff_at "$img" "$x" "$y" "$f")
-        [ "$diff" -le $((w * h / 50)) ] || continue
+        [ "$w" -gt "$maxw" ] && maxw=$w
+        [ "$h" -gt "$maxh" ] && maxh=$h
+    done
+    area=$E2E_WORK/which.png
+    convert "$img" -crop "${maxw}x${maxh}+${x}+${y}" +repage "$area" 2>/dev/null || return 1
+    read -r aw ah < <(identify -format '%w %h' "$area")
+    for f in "$@"; do
+        read -r w h < <(e2e_picture_size "$f")
+        [ "$w" -le "$aw" ] && [ "$h" -le "$ah" ] || continue
+        diff=$(convert "$area" -crop "${w}x${h}+0+0" +repage "$f" -fuzz 4% -metric AE -compare \
+            -format '%[distortion]' info: 2>/dev/null | awk '{print int($1)}')
+        [ -n "$diff" ] && [ "$diff" -le $((w * h / 50)) ] || continue
         score=$(awk -v d="$diff" -v a=$((w * h)) 'BEGIN { printf "%.6f", d / a }')
         if [ -z "$bestscore" ] || awk -v s="$score" -v b="$bestscore" 'BEGIN { exit !(s < b) }'; then
             best=$f

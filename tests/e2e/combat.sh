@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# A round between two people, both on the first ship (ultra-pulse lasers): player 1 holds Z
+# until the ship rests against the left wall under player 2, fires a short burst with C (player
+# 2's shield takes the first hit, the hull the next), waits for the flash to end (player 2 shows
+# a damage frame), then holds C until player 2's ship explodes. The selection screen comes
+# back with player 2 on the ship left to it, the second one; Quit ends the program.
+# Usage: combat.sh BINARY GAME_DIR ARTIFACT_ROOT
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_begin combat "$@"
+
+ship1=$(e2e_game_file Ship2a.bmp)
+ship2=$(e2e_game_file Ship2b.bmp)
+hit2=$(e2e_game_file Sh2b.Bmp)
+damage2=()
+for k in 1 2 3 4 5 6; do damage2+=("$(e2e_game_file "Ship2b$k.bmp")"); done
+explosion2=()
+for k in 1 2 3 4 5 6 7 8 9 10; do explosion2+=("$(e2e_game_file "Ex2b$k.bmp")"); done
+for f in "$ship1" "$ship2" "$hit2" "${damage2[@]}" "${explosion2[@]}"; do
+    [ -n "$f" ] || e2e_abort "the game folder lacks some of the first ship's pictures"
+done
+every2=("$ship2" "$hit2" "${damage2[@]}" "${explosion2[@]}")
+read -r w1 h1 < <(e2e_picture_size "$ship1")
+
+# Which of player 2's pictures (all of them, or those given after $1) shows at player 2's
+# place (10, 93) in screenshot $1: a file name or nothing.
+p2_shows() {
+    local img=$1
+    shift
+    if [ $# -eq 0 ]; then set -- "${every2[@]}"; fi
+    e2e_which_at "$img" 10 93 "$@"
+}
+
+e2e_start_game
+sel=$(e2e_until_selection) || e2e_abort "no selection screen: $(e2e_windows)"
+shot=$(e2e_shot 01-selection)
+e2e_check "player 1 starts on Ship2a.bmp" e2e_selection_shows "$shot" "$sel" 1 "$ship1"
+e2e_check "player 2 starts on Ship2b.bmp" e2e_selection_shows "$shot" "$sel" 2 "$ship2"
+
+e2e_click "$sel" "${SEL_PLAY[@]}"
+battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
+e2e_wait_active "$battle" 4 || e2e_abort "the battle screen never became the active window (active: $(e2e_active_window))"
+for _ in $(seq 30); do
+    e2e_is_maximised "$battle" && e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && break
+    sleep 0.1
+done
+W=$WIN_W
+H=$WIN_H
+started=""
+for _ in $(seq 20); do
+    shot=$(e2e_snap "$E2E_WORK/start.png")
+    [ "$(p2_shows "$shot")" = "$(basename "$ship2")" ] && { started=yes; break; }
+    sleep 0.2
+done
+[ -n "$started" ] || e2e_abort "player 2's ship never showed at (10, 93) (see $(e2e_shot 02-start))"
+e2e_shot 02-start >/dev/null
+
+# --- player 1 flies left until it rests against the wall, under player 2 ---
+e2e_keydown z
+x1=""
+for _ in $(seq 40); do
+    sleep 0.2
+    shot=$(e2e_snap "$E2E_WORK/flight.png")
+    read -r x1 _ < <(e2e_find "$shot" 0 $((H - 170)) 400 120 "$ship1") || x1=""
+    [ -n "$x1" ] && [ "$x1" -le 5 ] && break
+done
+cp "$shot" "$E2E_ART/03-at-the-wall.png"
+[ -n "$x1" ] && [ "$x1" -le 5 ] || e2e_abort "player 1 did not reach the left wall with Z held (left edge ${x1:-not found}; see $E2E_ART/03-at-the-wall.png)"
+e2e_log "ok: player 1 rests against the left wall (left edge $x1), centre x $((x1 + w1 / 2))"
+sleep 0.3
+
+# --- a short burst: a shield hit, then hull hits ---
+e2e_keydown c
+sleep 0.25
+e2e_keyup c
+burst=()
+for i in $(seq 9); do burst+=("$(e2e_snap "$E2E_WORK/burst-$i.png")"); done
+sleep 1.2
+damaged=$(e2e_snap "$E2E_WORK/damaged.png")
+seen_hit=""
+for f in "${burst[@]}"; do
+    what=$(p2_shows "$f" "$ship2" "$hit2" "${damage2[@]}")
+    e2e_log "burst $(basename "$f"): player 2 shows ${what:-something else}"
+    if [ "$what" = "$(basename "$hit2")" ] && [ -z "$seen_hit" ]; then
+        seen_hit=$f
+        cp "$f" "$E2E_ART/04-hit.png"
+    fi
+done
+[ -n "$seen_hit" ] && e2e_log "ok: player 2 showed its shield-hit picture after the burst" ||
+    e2e_fail "player 2 never showed its shield-hit picture $(basename "$hit2") after a burst from below (see $E2E_ART/burst-*.png)"
+[ -n "$seen_hit" ] || cp "${burst[@]}" "$E2E_ART"/
+cp "$damaged" "$E2E_ART/05-damaged.png"
+what=$(p2_shows "$damaged")
+case " $(for f in "${damage2[@]}"; do basename "$f"; done | tr '\n' ' ')" in
+    *" ${what:-none} "*) e2e_log "ok: once the flash was over player 2 shows the damage frame $what" ;;
+    *) e2e_fail "after the burst and the flash player 2 should show one of its damage frames; it shows ${what:-none of its pictures} (see $E2E_ART/05-damaged.png)" ;;
+esac
+
+# --- fire until player 2's ship explodes and the selection screen returns ---
+e2e_keydown c
+frames=()
+back=""
+for i in $(seq 150); do
+    frames+=("$(e2e_snap "$E2E_WORK/fight-$i.png")")
+    if back=$(e2e_wait_window '^Ship Selection Screen$' 0 545 349); then break; fi
+    e2e_game_running || break
+done
+e2e_keyup c
+e2e_keyup z
+[ -n "$back" ] || back=$(e2e_wait_window '^Ship Selection Screen$' 8 545 349)
+explosion=""
+shown=()
+for f in "${frames[@]}"; do
+    what=$(p2_shows "$f")
+    shown+=("${what:--}")
+    case "$what" in
+        Ex*)
+            explosion=$f
+            cp "$f" "$E2E_ART/06-explosion.png"
+            break
+            ;;
+    esac
+done
+e2e_log "player 2's place through the fight, up to the first explosion frame: ${shown[*]}"
+[ -n "$explosion" ] && e2e_log "ok: player 2's ship exploded" ||
+    e2e_fail "no screenshot shows player 2's explosion frames (${#frames[@]} screenshots)"
+cp "${frames[-1]}" "$E2E_ART/07-last-of-the-round.png" 2>/dev/null
+
+[ -n "$back" ] || e2e_abort "the selection screen did not come back after the round: $(e2e_windows)"
+e2e_log "ok: the selection screen is back"
+e2e_wait_gone "$battle" 3 || e2e_fail "the battle screen is still shown after the round"
+sleep 0.5
+e2e_game_running || e2e_abort "the program ended after the round"
+shot=$(e2e_shot 08-selection-after-round)
+ship2_second=$(e2e_game_file Ship1b.bmp)
+e2e_check "player 1 keeps the first ship (Ship2a.bmp)" e2e_selection_shows "$shot" "$back" 1 "$ship1"
+e2e_check "player 2 is on the second ship (Ship1b.bmp)" e2e_selection_shows "$shot" "$back" 2 "$ship2_second"
+# The first ship is lost to player 2: Next finds no other ship.
+e2e_click "$back" "${SEL_NEXT2[@]}"
+sleep 0.4
+shot=$(e2e_shot 09-player2-next)
+e2e_check "player 2's Next stays on Ship1b.bmp" e2e_selection_shows "$shot" "$back" 2 "$ship2_second"
+e2e_click "$back" "${SEL_QUIT[@]}"
+e2e_expect_exit 0 5
+e2e_expect_quiet_stderr
+e2e_finish
