@@ -46,12 +46,13 @@ std::vector<float> heavyEngine() {
     LowPass rumble, body;
     Noise noise(0x0e61);
     return render(0.7, [&](double t) mutable {
-        const double pitch = glide(t, 0.35, 42.0, 68.0);
+        const double pitch = glide(t, 0.35, 62.0, 98.0);
         double v = 0.6 * hum.saw(pitch) + 0.5 * sub.sine(pitch / 2);
-        v = body(v, 500.0);
+        v = body(v, 800.0);
         const double roar = rumble(noise.white(), 380.0) * 2.2;
         const double pulse = 0.75 + 0.25 * throb.sine(glide(t, 0.5, 9.0, 16.0));
-        return (v + roar) * pulse * strike(t, 0.12, 0.28);
+        // Rounded off so a stray peak of the noise does not set the level of the whole.
+        return std::tanh(1.8 * (v + roar)) * pulse * strike(t, 0.12, 0.28);
     });
 }
 
@@ -156,7 +157,7 @@ std::vector<float> burnOut() {
         if (noise.chance(0.012 * std::exp(-t / 0.3))) spark = 1.0;
         spark *= 0.985;
         const double sparks = sparkBand(noise.white() * spark, 2600.0, 0.5).band * 2.0;
-        const double drone = hum(buzz.saw(glide(t, 0.6, 120.0, 38.0)), 900.0) * strike(t, 0.01, 0.25);
+        const double drone = hum(buzz.saw(glide(t, 0.6, 220.0, 60.0)), 1200.0) * strike(t, 0.01, 0.25);
         return sparks + 0.8 * drone;
     });
 }
