@@ -43,7 +43,7 @@ void Explode(World& w, Side loser) {
     host.deliverEvents();
     host.pause(kGonePause);
 
-    lostFlags(w.game, loser).at(static_cast<std::size_t>(p.ShipIdx)) = 1;
+    lostFlags(w.game, loser).at(static_cast<std::size_t>(w.shipsInPlay[index(loser)])) = 1;
     host.deliverEvents();
 
     host.closeBattleScreen();

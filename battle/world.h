@@ -19,6 +19,10 @@ struct World {
     // still on the stack when the window is closed keeps working on a live (closed) model.
     std::shared_ptr<BattleModel> screen = std::make_shared<BattleModel>();
     Host* host = nullptr;
+    // The catalogue entries the round is played with, as Play! launched it. A destruction
+    // marks these lost: the players' ShipIdx can move on when the selection screen returns
+    // while the second of two destructions in one tick is still running.
+    std::array<double, 2> shipsInPlay{};
     // True while a destruction sequence runs; its event deliveries must not start a round.
     bool destructionRunning = false;
 

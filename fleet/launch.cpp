@@ -14,6 +14,7 @@ void LaunchRound(World& w, const Picture& choice1, const Picture& choice2, const
     const int entry2 = static_cast<int>(w.P2state().ShipIdx);
     EquipShip(w.P1state(), w.catalogue, entry1);
     EquipShip(w.P2state(), w.catalogue, entry2);
+    w.shipsInPlay = {w.P1state().ShipIdx, w.P2state().ShipIdx};
 
     m.shieldHit[0] = load(shieldHitPictureName(w.catalogue, entry1, Side::One));
     m.shieldHit[1] = load(shieldHitPictureName(w.catalogue, entry2, Side::Two));

@@ -121,5 +121,29 @@ TEST(Explode, BothShipsDestroyedInOneTickExplodeInTurnTheSecondOnTheClosedScreen
                                         "show selection screen", "Timer1 off", "Timer2 off", "close battle screen",
                                         "show selection screen", "Timer1 off", "Timer2 off"}));
 }
+TEST(Explode, BothShipsLostInOneTickAreTheShipsInPlayAndTheSelectionShowsBothLosses) {
+    // Player 2 flies entry 1 while entry 0 is still available: the activation that the first
+    // explosion brings about chooses entry 0 for player 2 before the second explosion marks its loss.
+    Round r(0, 1);
+    SelectionModel selection;
+    CreateSelection(r.world, selection, fakePicture);
+    r.host.onShowSelection = [&] { ActivateSelection(r.world, selection, fakePicture); };
+    r.host.at(2, [&] {
+        r.p1().Hull = 0;
+        r.p2().Hull = -5;
+    });
+    StartRound(r.world);
+    EXPECT_EQ(r.world.game.Lost1, (std::array<double, 26>{1}));
+    std::array<double, 26> lost2{};
+    lost2[1] = 1;
+    EXPECT_EQ(r.world.game.Lost2, lost2);
+    // Shown again when the second sequence ends, the selection screen takes in both losses.
+    EXPECT_EQ(r.p1().ShipIdx, 1);
+    EXPECT_EQ(r.p2().ShipIdx, 0);
+    EXPECT_EQ(selection.panel[0].choice.name, "Ship1a.bmp");
+    EXPECT_EQ(selection.panel[1].choice.name, "Ship2b.bmp");
+    EXPECT_TRUE(selection.playEnabled);
+}
+
 }  // namespace
 }  // namespace korvane::testing
