@@ -227,6 +227,8 @@ std::vector<Wound> planWounds(const QImage& ship, const DamagePlan& plan) {
 std::vector<QImage> damageStages(const QImage& ship, const DamagePlan& plan) {
     const QImage base = ship.convertToFormat(QImage::Format_RGB32);
     const std::vector<Wound> wounds = planWounds(base, plan);
+    // Every stage lays its wounds in the same order, burns under holes and sparks on top,
+    // so a wound looks the same at each stage from the one it first appears on.
     constexpr std::array kOrder = {Kind::Scorch, Kind::Crack, Kind::Hole, Kind::Break, Kind::Flame, Kind::Spark};
 
     std::vector<QImage> stages;
@@ -236,7 +238,7 @@ std::vector<QImage> damageStages(const QImage& ship, const DamagePlan& plan) {
         sputter(image, plan.hull, s.thrust, plan.seed + static_cast<std::uint64_t>(stage));
         soot(image, s.soot, plan.seed);
         for (Kind kind : kOrder) {
-            if (kind == Kind::Flame) dropLooseScraps(image);
+            if (kind == Kind::Flame) dropLooseScraps(image);  // once every cut is made
             for (const Wound& w : wounds) {
                 if (w.kind != kind || w.stage > stage) continue;
                 switch (kind) {

@@ -161,87 +161,101 @@ void fadeEdges(QImage& frame) {
     }
 }
 
+// Everything about one blast that stays the same from frame to frame.
+struct Blast {
+    QPointF centre;
+    double radius;  // how far the fireball may reach, keeping inside the picture
+    std::vector<Piece> pieces;
+    std::array<Puff, kPuffs> puffs;
+    std::array<Ember, kEmbers> embers;
+    std::uint64_t noiseSeed;
+};
+
+Blast prepare(const QImage& ship, std::uint64_t seed) {
+    Blast b;
+    b.centre = centreOf(ship);
+    b.radius = std::min(ship.width(), ship.height()) / 2.0 - 1.5;
+    Random r(seed);
+    b.pieces = breakUp(ship, b.centre, b.radius * 1.15, r);
+    for (Puff& puff : b.puffs) {
+        const double a = r.range(0, 2 * std::numbers::pi);
+        puff = {QPointF(std::cos(a), std::sin(a)), r.range(0.0, 0.7) * b.radius, r.range(0.25, 0.55) * b.radius};
+    }
+    for (Ember& e : b.embers) {
+        const double a = r.range(0, 2 * std::numbers::pi);
+        e = {b.centre + QPointF(r.signedUnit(), r.signedUnit()) * 3.0, QPointF(std::cos(a), std::sin(a)),
+             r.range(0.3, 1.05) * b.radius, r.range(0.5, 1.7), r.unit()};
+    }
+    b.noiseSeed = r.next();
+    return b;
+}
+
+// Smoke, fire and the first flash over whatever the frame already shows, at progress p.
+void burn(QImage& frame, const Blast& b, double p) {
+    const double grow = spread(p);
+    const double level = 1.25 * std::pow(1 - p, 0.8);  // how hot the fireball still burns
+    const double smokiness = 0.75 * std::sin(std::numbers::pi * std::pow(std::min(1.0, p * 1.1), 0.75));
+    const double flash = std::exp(-p * 9);
+    for (int y = 0; y < frame.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
+        for (int x = 0; x < frame.width(); ++x) {
+            const QPointF at(x + 0.5, y + 0.5);
+            double heat = 0, smoke = 0;
+            for (const Puff& puff : b.puffs) {
+                const QPointF c = b.centre + puff.direction * puff.reach * grow;
+                const double size = puff.size * (0.45 + 0.8 * grow);
+                const double d = std::hypot(at.x() - c.x(), at.y() - c.y());
+                heat += std::max(0.0, 1 - (d / size) * (d / size));
+                const double smokeSize = size * 1.3;
+                smoke += std::max(0.0, 1 - (d / smokeSize) * (d / smokeSize));
+            }
+            const double billow = 0.7 + 0.4 * smoothNoise(x / 3.0 + p * 3, y / 3.0, b.noiseSeed) +
+                                  0.25 * smoothNoise(x / 1.4, y / 1.4 + p * 5, b.noiseSeed + 1);
+            heat = (1 - std::exp(-1.3 * heat)) * billow * std::max(0.0, level);
+            smoke = std::min(1.0, smoke * (billow - 0.3) * 0.8) * smokiness;
+
+            QRgb px = line[x];
+            px = blend(px, qRgb(84, 68, 60), smoke);
+            px = blend(px, fireColour(heat), smoothstep(0.08, 0.5, heat));
+
+            // The flash: a white core with three pairs of rays, gone within a few frames.
+            const double dx = at.x() - b.centre.x(), dy = at.y() - b.centre.y();
+            const double d = std::hypot(dx, dy) / b.radius;
+            const double rays = std::pow(std::max(0.0, std::cos(3 * std::atan2(dy, dx) + 0.4)), 24) * std::max(0.0, 1 - d);
+            const double light = flash * (1.6 * std::exp(-d * d * 16) + 0.9 * rays);
+            line[x] = addLight(px, 255 * light, 245 * light, 220 * light);
+        }
+    }
+}
+
+void scatterEmbers(QImage& frame, const Blast& b, double p) {
+    for (const Ember& e : b.embers) {
+        const double glow = std::max(0.0, 1 - p / e.life);
+        if (glow <= 0) continue;
+        const QPointF at = e.start + e.direction * e.reach * (0.25 + spread(p));
+        const int x = static_cast<int>(std::floor(at.x())), y = static_cast<int>(std::floor(at.y()));
+        if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) continue;
+        const QRgb c = blend(qRgb(255, 220, 90), qRgb(220, 50, 10), e.warmth);
+        frame.setPixel(x, y, addLight(frame.pixel(x, y), qRed(c) * glow, qGreen(c) * glow, qBlue(c) * glow));
+    }
+}
+
 }  // namespace
 
 std::vector<QImage> explosionFrames(const QImage& shipPicture, int frames, std::uint64_t seed) {
     const QImage ship = shipPicture.convertToFormat(QImage::Format_RGB32);
-    const double w = ship.width(), h = ship.height();
-    const double radius = std::min(w, h) / 2 - 1.5;
-    const QPointF centre = centreOf(ship);
-
-    Random r(seed);
-    const std::vector<Piece> pieces = breakUp(ship, centre, radius * 1.15, r);
-    std::array<Puff, kPuffs> puffs;
-    for (Puff& puff : puffs) {
-        const double a = r.range(0, 2 * std::numbers::pi);
-        puff = {QPointF(std::cos(a), std::sin(a)), r.range(0.0, 0.7) * radius, r.range(0.25, 0.55) * radius};
-    }
-    std::array<Ember, kEmbers> embers;
-    for (Ember& e : embers) {
-        const double a = r.range(0, 2 * std::numbers::pi);
-        e = {centre + QPointF(r.signedUnit(), r.signedUnit()) * 3.0, QPointF(std::cos(a), std::sin(a)),
-             r.range(0.3, 1.05) * radius, r.range(0.5, 1.7), r.unit()};
-    }
-    const std::uint64_t noiseSeed = r.next();
-
+    const Blast blast = prepare(ship, seed);
     std::vector<QImage> out;
     for (int i = 0; i < frames; ++i) {
         const double p = frames > 1 ? static_cast<double>(i) / (frames - 1) : 0.0;
-        QImage frame(ship.size(), QImage::Format_RGB32);
-        frame.fill(Qt::black);
-        if (i == 0) {
-            frame = ship.copy();
-        } else {
-            drawPieces(frame, pieces, p);
+        // The first frame is the whole ship in the flash; after it, only its pieces.
+        QImage frame = ship.copy();
+        if (i > 0) {
+            frame.fill(Qt::black);
+            drawPieces(frame, blast.pieces, p);
         }
-
-        const double grow = spread(p);
-        const double level = 1.25 * std::pow(1 - p, 0.8);  // how hot the fireball still burns
-        const double smokiness = 0.75 * std::sin(std::numbers::pi * std::pow(std::min(1.0, p * 1.1), 0.75));
-        const double flash = std::exp(-p * 9);
-        for (int y = 0; y < frame.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
-            for (int x = 0; x < frame.width(); ++x) {
-                const QPointF at(x + 0.5, y + 0.5);
-                double heat = 0, smoke = 0;
-                for (const Puff& puff : puffs) {
-                    const QPointF c = centre + puff.direction * puff.reach * grow;
-                    const double size = puff.size * (0.45 + 0.8 * grow);
-                    const double d = std::hypot(at.x() - c.x(), at.y() - c.y());
-                    heat += std::max(0.0, 1 - (d / size) * (d / size));
-                    const double smokeSize = size * 1.3;
-                    smoke += std::max(0.0, 1 - (d / smokeSize) * (d / smokeSize));
-                }
-                const double billow = 0.7 + 0.4 * smoothNoise(x / 3.0 + p * 3, y / 3.0, noiseSeed) +
-                                      0.25 * smoothNoise(x / 1.4, y / 1.4 + p * 5, noiseSeed + 1);
-                heat = (1 - std::exp(-1.3 * heat)) * billow * std::max(0.0, level);
-                smoke = std::min(1.0, smoke * (billow - 0.3) * 0.8) * smokiness;
-
-                QRgb px = line[x];
-                px = blend(px, qRgb(84, 68, 60), smoke);
-                px = blend(px, fireColour(heat), smoothstep(0.08, 0.5, heat));
-
-                // The first flash: a white core and rays.
-                const double dx = at.x() - centre.x(), dy = at.y() - centre.y();
-                const double d = std::hypot(dx, dy) / radius;
-                const double angle = std::atan2(dy, dx);
-                const double rays = std::pow(std::max(0.0, std::cos(3 * angle + 0.4)), 24) * std::max(0.0, 1 - d);
-                const double light = flash * (1.6 * std::exp(-d * d * 16) + 0.9 * rays);
-                px = addLight(px, 255 * light, 245 * light, 220 * light);
-                line[x] = px;
-            }
-        }
-
-        for (const Ember& e : embers) {
-            const double glow = std::max(0.0, 1 - p / e.life) * (i == 0 ? 0 : 1);
-            if (glow <= 0) continue;
-            const QPointF at = e.start + e.direction * e.reach * (0.25 + grow);
-            const int x = static_cast<int>(std::floor(at.x())), y = static_cast<int>(std::floor(at.y()));
-            if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) continue;
-            const QRgb c = blend(qRgb(255, 220, 90), qRgb(220, 50, 10), e.warmth);
-            const QRgb old = frame.pixel(x, y);
-            frame.setPixel(x, y, addLight(old, qRed(c) * glow, qGreen(c) * glow, qBlue(c) * glow));
-        }
+        burn(frame, blast, p);
+        if (i > 0) scatterEmbers(frame, blast, p);
         fadeEdges(frame);
         out.push_back(frame);
     }

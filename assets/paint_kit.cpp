@@ -68,6 +68,4 @@ QColor mix(QColor a, QColor b, double t) {
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-QImage opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
 }  // namespace korvane::assets

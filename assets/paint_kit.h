@@ -28,7 +28,4 @@ QLinearGradient sideLight(double left, double right, QColor lit, QColor shadow);
 
 QColor mix(QColor a, QColor b, double t);
 
-// Bytes of a picture packed into opaque 32-bit pixels, as sprites hold them.
-QImage opaque(const QImage& image);
-
 }  // namespace korvane::assets

@@ -13,7 +13,7 @@ constexpr double kCentre = kWidth / 2.0;
 const QColor kWhiteLit(250, 250, 246);
 const QColor kWhiteShade(150, 154, 162);
 const QColor kTile(28, 28, 32);
-const QColor kEdge(70, 72, 78);
+const QColor kEdge(52, 54, 60);
 const QColor kInk(40, 42, 50);
 
 QPainterPath body() {
@@ -89,7 +89,7 @@ void drawWings(QPainter& p) {
         p.drawPath(wing());
 
         // The dark grey leading edge, the black tiles of the glove, the elevons.
-        p.setPen(QPen(kEdge, 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(kEdge, 1.3, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         QPainterPath edge;
         edge.moveTo(8.2, 28.0);
@@ -137,7 +137,7 @@ void drawBody(QPainter& p) {
     p.setBrush(doors);
     p.setPen(QPen(QColor(110, 114, 124), 0.45));
     p.drawPath(bay);
-    p.setPen(QPen(QColor(110, 114, 124), 0.4));
+    p.setPen(QPen(QColor(150, 154, 164), 0.4));
     p.drawLine(QPointF(0, 17.6), QPointF(0, 54.0));
     for (double y = 23.5; y < 54; y += 6.0) {
         p.drawLine(QPointF(-5.7, y), QPointF(-0.5, y));
