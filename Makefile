@@ -24,3 +24,10 @@ screenshots: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Plays the recorded game again and rewrites how it is expected to end, so that a deliberate
+# change of the rules is reviewed as the diff of tests/play/replay_expected.txt.
+.PHONY: replay-expectation
+replay-expectation: build
+	$(BUILD)/tests/play/korvane_replay play tests/play/replay_game.txt > tests/play/replay_expected.txt
+	@git --no-pager diff --stat -- tests/play/replay_expected.txt
