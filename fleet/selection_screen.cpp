@@ -5,6 +5,8 @@
 #include "shell/screen_placement.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
@@ -128,6 +130,7 @@ SelectionScreen::SelectionScreen(Program& program)
     auto* helpText = new QLabel("Click here for help.", this);
     helpText->setObjectName("Label18");
     helpText->setGeometry(48, 312, 89, 17);
+    helpText->resize(std::max(89, helpText->sizeHint().width()), 17);  // never cut the sentence short
 
     timer1_.setObjectName("Timer1");
     timer1_.setTimerType(Qt::PreciseTimer);

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace korvane {
 
 namespace {
@@ -39,18 +41,28 @@ SplashScreen::SplashScreen(Program& program)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    title->resize(std::max(105, title->sizeHint().width()), 17);  // the name is never cut short
 
-    label(this, "Label3", {48, 72, 169, 57},
-          "This only a demo version of the final product. There are a lot of features that have been cut out "
-          "or not put in yet, but will be there in the full game",
-          true);
-    QLabel* rights = label(this, "Label5", {48, 130, 169, 28},
+    // The notice is long for its box: a size smaller, and the box grows downwards to hold it.
+    QLabel* demo = label(this, "Label3", {48, 72, 169, 57},
+                         "This only a demo version of the final product. There are a lot of features that have "
+                         "been cut out or not put in yet, but will be there in the full game",
+                         true);
+    QFont smaller = demo->font();
+    smaller.setPixelSize(10);
+    demo->setFont(smaller);
+    demo->resize(169, std::max(57, demo->heightForWidth(169)));
+
+    // Our rights notice, in the gap above the address.
+    const int rightsTop = demo->geometry().bottom() + 3;
+    QLabel* rights = label(this, "Label5", {48, rightsTop, 169, 160 - rightsTop},
                            QString::fromUtf8("\u00a9 2026 the Korvane developers. All rights reserved."), true);
     QFont small = rights->font();
     small.setPixelSize(9);
     rights->setFont(small);
     label(this, "Label4", {48, 160, 161, 41},
-          "Please report any problems or suggestions to: korvane@example.com", true);
+          "Please report any problems or suggestions to: korvane@example.com", true)
+        ->setFont(smaller);
 
     timer1_.setObjectName("Timer1");
     timer1_.setTimerType(Qt::PreciseTimer);
