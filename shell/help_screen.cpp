@@ -96,4 +96,6 @@ void HelpScreen::closeEvent(QCloseEvent* event) {
     program_.closeHelp();
 }
 
+void HelpScreen::paintEvent(QPaintEvent*) { paintDialogBorder(*this); }
+
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
@@ -42,6 +43,27 @@ void bringToFront(QWidget& window) {
     // Without a window system (offscreen) there is no stacking order to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) window.raise();
     window.activateWindow();
+}
+
+}  // namespace korvane
+
+namespace korvane {
+
+void paintDialogBorder(QWidget& window) {
+    QPainter painter(&window);
+    const QRect r = window.rect().adjusted(0, 0, -1, -1);
+    const QColor light = window.palette().color(QPalette::Light);
+    const QColor dark = window.palette().color(QPalette::Dark);
+    const QColor shadow = window.palette().color(QPalette::Shadow);
+    painter.setPen(light);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(shadow);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setPen(dark);
+    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
 }
 
 }  // namespace korvane

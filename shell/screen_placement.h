@@ -14,6 +14,10 @@ void centreByOuterSize(QWidget& window);
 // close button) and never on the game's own closing of a screen.
 bool isWindowSystemClose(const QCloseEvent& event);
 
+// The fixed dialog border of a window that has no title bar: where the window manager
+// draws no frame, the window draws a raised one of its own inside its edge.
+void paintDialogBorder(QWidget& window);
+
 // Raises and activates a window, as far as the platform can.
 void bringToFront(QWidget& window);
 

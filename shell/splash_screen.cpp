@@ -92,4 +92,6 @@ void SplashScreen::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void SplashScreen::paintEvent(QPaintEvent*) { paintDialogBorder(*this); }
+
 }  // namespace korvane
