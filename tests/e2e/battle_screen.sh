@@ -56,10 +56,13 @@ ship2=$(e2e_game_file Ship2b.bmp)
 read -r w1 h1 < <(e2e_picture_size "$ship1")
 read -r w2 h2 < <(e2e_picture_size "$ship2")
 # The round is laid out once the window is maximised: poll until both ships are in place.
+# Player 1 is laid out at W-51 with the empty sprite's width; a wider picture is pushed back
+# inside the right wall on the first tick.
+x1=$((W - 51 < W - w1 ? W - 51 : W - w1))
 placed=""
 for _ in $(seq 20); do
     shot=$(e2e_snap "$E2E_WORK/battle.png")
-    if e2e_shows_at "$shot" $((W - 51)) $((H - 170)) "$ship1" && e2e_shows_at "$shot" 10 93 "$ship2"; then
+    if e2e_shows_at "$shot" "$x1" $((H - 170)) "$ship1" && e2e_shows_at "$shot" 10 93 "$ship2"; then
         placed=yes
         break
     fi
@@ -67,11 +70,11 @@ for _ in $(seq 20); do
 done
 shot=$(e2e_shot 03-battle-start)
 if [ -n "$placed" ]; then
-    e2e_log "ok: player 1's Ship2a.bmp at (W-51, H-170) and player 2's Ship2b.bmp at (10, 93)"
+    e2e_log "ok: player 1's Ship2a.bmp at ($x1, H-170) and player 2's Ship2b.bmp at (10, 93)"
 else
-    e2e_fail "the ships are not in their starting places: player 1's picture at (W-51,H-170) differs in $(e2e_diff_at "$shot" $((W - 51)) $((H - 170)) "$ship1") of $((w1 * h1)) pixels, player 2's at (10,93) in $(e2e_diff_at "$shot" 10 93 "$ship2") of $((w2 * h2)) (see $shot)"
+    e2e_fail "the ships are not in their starting places: player 1's picture at ($x1,H-170) differs in $(e2e_diff_at "$shot" "$x1" $((H - 170)) "$ship1") of $((w1 * h1)) pixels, player 2's at (10,93) in $(e2e_diff_at "$shot" 10 93 "$ship2") of $((w2 * h2)) (see $shot)"
 fi
-lit1=$(e2e_count_lit "$shot" $((W - 51)) $((H - 170)) 41 57)
+lit1=$(e2e_count_lit "$shot" "$x1" $((H - 170)) 41 57)
 lit2=$(e2e_count_lit "$shot" 10 93 41 57)
 [ "$lit1" -gt 300 ] || e2e_fail "hardly any ship pixels around player 1's place (W-51,H-170): $lit1"
 [ "$lit2" -gt 300 ] || e2e_fail "hardly any ship pixels around player 2's place (10,93): $lit2"

@@ -346,6 +346,19 @@ e2e_count_lit() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" max 15.7%; }
 # White pixels (every channel above 200 of 255) in a rectangle of picture $1.
 e2e_count_white() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" min 78.5%; }
 
+# The first and last column (absolute x) of the widest run of at least 6 neighbouring columns
+# of the rectangle ($2,$3) size $4 x $5 of picture $1 in each of which at least the share $6
+# (0..1) of the pixels are lit: where a ship is in its row, whatever picture it shows (a star
+# lights a pixel or two of a column, a shot one or two columns).
+e2e_lit_span() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -separate -evaluate-sequence max -threshold 15.7% \
+        -scale "${4}x1!" -depth 16 txt:- 2>/dev/null |
+        awk -F'[(),:]+' -v x0="$2" -v share="$6" '
+            function close_run() { if (start != "" && prev - start + 1 > best) { best = prev - start + 1; bs = start; be = prev }; start = "" }
+            NR > 1 { x = $1 + 0; if ($4 / 65535 >= share) { if (start == "" || x != prev + 1) { close_run(); start = x }; prev = x } }
+            END { close_run(); if (best < 6) exit 1; print x0 + bs, x0 + be }'
+}
+
 declare -A E2E_SIZES=()
 E2E_SCREEN_W=1280
 E2E_SCREEN_H=800
