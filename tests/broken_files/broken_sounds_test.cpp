@@ -1,0 +1,103 @@
+// Broken sound files: silence, not a word on standard output or error, and the game goes
+// on. In process through the sound board, and with the real program offscreen for the
+// start sound; with an audio device when the test is run under with_audio.sh, and without.
+#include "shell/sound_board.h"
+#include "shell/wav_check.h"
+#include "tests/broken_files/real_program.h"
+#include "tests/broken_files/scratch_folder.h"
+#include "tests/broken_files/sound_faults.h"
+#include "tests/shell/gui_fixture.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+
+#include <fstream>
+
+namespace korvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Set by with_audio.sh once its sound server runs: the device must then be found.
+bool audioExpected() { return qEnvironmentVariableIsSet("KORVANE_TEST_AUDIO"); }
+
+void writeSound(const fs::path& folder, const std::string& name, const SoundFile& sound) {
+    if (!sound.present) return;
+    std::ofstream out(folder / name, std::ios::binary);
+    out.write(sound.bytes.constData(), sound.bytes.size());
+}
+
+std::string caseName(const SoundFile& sound) {
+    std::string name;
+    for (const char* c = sound.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+}
+
+class SoundAtPlay : public ::testing::TestWithParam<int> {
+protected:
+    const SoundFile& sound() const { return soundFiles().at(static_cast<std::size_t>(GetParam())); }
+};
+
+TEST_P(SoundAtPlay, OnlyTheGoodFileIsPlayable) {
+    EXPECT_EQ(isPlayableWav(sound().bytes), sound().good);
+}
+
+TEST_P(SoundAtPlay, TheSoundBoardPlaysItOrStaysSilentWithoutAWord) {
+    ScratchFolder folder("sound-" + caseName(sound()));
+    writeSound(folder.path(), "Hit.Wav", sound());
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.path());
+    const bool audio = !QMediaDevices::defaultAudioOutput().isNull();
+    if (audioExpected()) ASSERT_TRUE(audio) << "the test's sound server gives no audio device";
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    {
+        SoundBoard board;
+        board.preloadWorkingDir();
+        for (const char* spelling : {"Hit.Wav", "Hit.wav", "hit.WAV"}) {
+            board.play(spelling);
+            QTest::qWait(100);
+        }
+        const QList<QSoundEffect*> effects = board.findChildren<QSoundEffect*>();
+        if (sound().good && audio) {
+            ASSERT_EQ(effects.size(), 1) << "one effect for every spelling of the name";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return effects[0]->status() == QSoundEffect::Ready; }, 3000));
+        } else {
+            EXPECT_TRUE(effects.isEmpty());
+        }
+        QTest::qWait(300);  // whatever the audio library would say about the file, it says by now
+    }
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    fs::current_path(previous);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenSounds, SoundAtPlay, ::testing::Range(0, static_cast<int>(soundFiles().size())),
+                         [](const auto& info) { return caseName(soundFiles().at(static_cast<std::size_t>(info.param))); });
+
+// The start sound is played as the splash screen is created: the program goes on past the
+// selection screen's creation, 3.5 s later, and says nothing.
+class StartSound : public ::testing::TestWithParam<int> {};
+
+TEST_P(StartSound, TheProgramGoesOnWithoutAWord) {
+    const SoundFile& sound = soundFiles().at(static_cast<std::size_t>(GetParam()));
+    ScratchFolder folder("start-sound-" + caseName(sound));
+    writeShipPictures(folder.path());
+    writeSound(folder.path(), "Start.Wav", sound);
+
+    RealProgram game(folder.path());
+    EXPECT_FALSE(game.waitForExit(5000)) << "ended with status " << game.exitCode() << ": " << game.stderrText();
+    const std::vector<std::string> said = game.gameOutputLines();
+    EXPECT_TRUE(said.empty()) << said.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenSounds, StartSound, ::testing::Range(0, static_cast<int>(soundFiles().size())),
+                         [](const auto& info) { return caseName(soundFiles().at(static_cast<std::size_t>(info.param))); });
+
+}  // namespace
+}  // namespace korvane::testing
