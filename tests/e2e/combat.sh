@@ -3,7 +3,8 @@
 # until the ship rests against the left wall under player 2, fires a short burst with C (player
 # 2's shield takes the first hit, the hull the next), waits for the flash to end (player 2 shows
 # a damage frame), then holds C until player 2's ship explodes. The selection screen comes
-# back with player 2 on the ship left to it, the second one; Quit ends the program.
+# back with player 2 on the ship left to it, the second one. A second round takes that one
+# too: player 2 is crossed out, Play! starts nothing more, and Quit ends the program.
 # Usage: combat.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin combat "$@"
@@ -139,7 +140,61 @@ e2e_click "$back" "${SEL_NEXT2[@]}"
 sleep 0.4
 shot=$(e2e_shot 09-player2-next)
 e2e_check "player 2's Next stays on Ship1b.bmp" e2e_selection_shows "$shot" "$back" 2 "$ship2_second"
-e2e_click "$back" "${SEL_QUIT[@]}"
+
+# --- the second round: player 2's last ship goes the same way, and the game is over ---
+e2e_click "$back" "${SEL_PLAY[@]}"
+battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen for the second round: $(e2e_windows)"
+e2e_wait_active "$battle" 4 || e2e_abort "the second round's battle screen never became the active window"
+started=""
+for _ in $(seq 25); do
+    shot=$(e2e_snap "$E2E_WORK/start2.png")
+    e2e_shows_at "$shot" 10 93 "$ship2_second" && { started=yes; break; }
+    sleep 0.2
+done
+[ -n "$started" ] || e2e_abort "player 2's second ship never showed at (10, 93) (see $(e2e_shot 10-second-round-start))"
+e2e_shot 10-second-round-start >/dev/null
+e2e_keydown z
+for _ in $(seq 40); do
+    sleep 0.2
+    shot=$(e2e_snap "$E2E_WORK/flight2.png")
+    read -r x1 _ < <(e2e_find "$shot" 0 $((H - 170)) 400 120 "$ship1") || x1=""
+    [ -n "$x1" ] && [ "$x1" -le 5 ] && break
+done
+[ -n "$x1" ] && [ "$x1" -le 5 ] || e2e_abort "player 1 did not reach the left wall in the second round (see $(e2e_shot 11-second-round-flight))"
+e2e_keydown c
+over=$(e2e_wait_window '^Ship Selection Screen$' 30 545 349)
+e2e_keyup c
+e2e_keyup z
+[ -n "$over" ] || e2e_abort "the second round did not end within 30 s of firing (see $(e2e_shot 11-second-round-end))"
+sleep 0.6
+shot=$(e2e_shot 12-game-over)
+e2e_geometry "$over"
+# Player 2 has no ship left: its box is crossed out in red, corner to corner; player 1's not.
+red='r > 180 && g < 80 && b < 80'
+corner_red() {  # corner_red PLAYER: red pixels in the four corners of the player's box
+    local box n=0 cx cy
+    if [ "$1" = 1 ]; then box=("${SEL_BOX1[@]}"); else box=("${SEL_BOX2[@]}"); fi
+    for cx in $((WIN_X + box[0] + 2)) $((WIN_X + box[0] + box[2] - 12)); do
+        for cy in $((WIN_Y + box[1] + 2)) $((WIN_Y + box[1] + box[3] - 12)); do
+            n=$((n + $(e2e_count_pixels "$shot" "$cx" "$cy" 10 10 "$red")))
+        done
+    done
+    echo "$n"
+}
+red2=$(corner_red 2)
+red1=$(corner_red 1)
+e2e_log "red pixels in the corners of the boxes: player 1 $red1, player 2 $red2"
+[ "$red2" -ge 20 ] || e2e_fail "player 2 has lost both ships but its box is not crossed out (see $shot)"
+[ "$red1" -lt 5 ] || e2e_fail "player 1 still has its ship but its box is crossed out (see $shot)"
+# No further round can start.
+e2e_click "$over" "${SEL_PLAY[@]}"
+if e2e_wait_window '^Korvane$' 2 >/dev/null; then
+    e2e_fail "Play! started a round although player 2 has no ship left"
+else
+    e2e_log "ok: Play! starts no round once the game is over"
+fi
+e2e_shown "$over" || e2e_fail "the selection screen went away after Play! at the end of the game"
+e2e_click "$over" "${SEL_QUIT[@]}"
 e2e_expect_exit 0 5
 e2e_expect_quiet_stderr
 e2e_finish
