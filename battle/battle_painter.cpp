@@ -2,6 +2,10 @@
 
 #include "common/builtin_art.h"
 
+#ifdef KORVANE_TICK_LOG
+#include "bench/probes/frame_probe.h"  // bench builds only: which frame shows a key's effect
+#endif
+
 #include <QPainter>
 
 namespace korvane {
@@ -25,6 +29,13 @@ constexpr PanelLabel kPanelLabels[] = {
     {128, 8, 25, 17, "Hull"}, {128, 24, 49, 17, "Shields"}, {128, 40, 33, 17, "Heat"},
 };
 
+QFont panelFont(const QPainter& painter) {
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 }  // namespace
 
 BattlePainter::BattlePainter()
@@ -32,8 +43,7 @@ BattlePainter::BattlePainter()
       missileIcon_(art::missile()) {}
 
 void BattlePainter::paint(QPainter& painter, const BattleModel& m) const {
-    painter.fillRect(QRectF(0, 0, m.W, m.H), qColour(m.backColour));
-    if (m.showsStarField) painter.drawPixmap(0, 0, starField_);
+    paintBackground(painter, m);
 
     for (const auto& lines : m.lines)
         for (const Line& line : lines) {
@@ -46,15 +56,31 @@ void BattlePainter::paint(QPainter& painter, const BattleModel& m) const {
         for (const Sprite& s : *sprites)
             if (s.shown && !s.picture.isNull()) painter.drawImage(QPointF(s.left, s.top), s.picture.image);
 
-    for (const StatusPanel& panel : m.panel) paintPanel(painter, panel);
+    for (std::size_t i = 0; i < m.panel.size(); ++i) paintPanel(painter, m.panel[i], i);
+#ifdef KORVANE_TICK_LOG
+    bench::ProbePainted(m.ship[0].left);
+#endif
 }
 
-void BattlePainter::paintPanel(QPainter& painter, const StatusPanel& p) const {
+void BattlePainter::paintBackground(QPainter& painter, const BattleModel& m) const {
+    const QRectF area(0, 0, m.W, m.H);
+    if (!m.showsStarField) {
+        painter.fillRect(area, qColour(m.backColour));
+        return;
+    }
+    // The star field is opaque: the back colour shows only where the window is larger.
+    const QRectF sky = area.intersected(QRectF(0, 0, starField_.width(), starField_.height()));
+    painter.drawPixmap(0, 0, starField_);
+    const QColor back = qColour(m.backColour);
+    if (sky.right() < area.right()) painter.fillRect(QRectF(sky.right(), 0, area.right() - sky.right(), m.H), back);
+    if (sky.bottom() < area.bottom())
+        painter.fillRect(QRectF(0, sky.bottom(), sky.width(), area.bottom() - sky.bottom()), back);
+}
+
+void BattlePainter::paintPanel(QPainter& painter, const StatusPanel& p, std::size_t which) const {
     painter.save();
     painter.translate(p.left, p.top);
-    painter.fillRect(QRectF(0, 0, StatusPanel::kWidth, StatusPanel::kHeight), kPanelBack);
-    painter.setPen(kPanelEdge);
-    painter.drawRect(QRectF(0, 0, StatusPanel::kWidth - 1, StatusPanel::kHeight - 1));
+    painter.drawImage(QPointF(0, 0), panelFace(painter, p, which));
 
     for (const BarBox* box : {&p.hull, &p.shield, &p.heat}) {
         const QRectF inside(box->left, box->top, BarBox::kWidth, BarBox::kHeight);
@@ -65,17 +91,34 @@ void BattlePainter::paintPanel(QPainter& painter, const StatusPanel& p) const {
     painter.setPen(kPanelBack);
     painter.drawLine(QPointF(8, 24), QPointF(8 + BarBox::kWidth, 24));
     painter.drawLine(QPointF(8, 40), QPointF(8 + BarBox::kWidth, 40));
+    painter.restore();
+}
 
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPointSizeF(8.25);
+const QImage& BattlePainter::panelFace(const QPainter& target, const StatusPanel& p, std::size_t which) const {
+    PanelFace& face = faces_.at(which);
+    const QFont font = panelFont(target);
+    const QPaintDevice* device = target.device();
+    if (!face.image.isNull() && face.missileCount == p.missileCount && face.font == font &&
+        face.image.logicalDpiY() == device->logicalDpiY())
+        return face.image;
+
+    face.missileCount = p.missileCount;
+    face.font = font;
+    face.image = QImage(static_cast<int>(StatusPanel::kWidth), static_cast<int>(StatusPanel::kHeight), QImage::Format_RGB32);
+    // The same resolution as the screen's, so the text comes out the size it would there.
+    face.image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+    face.image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    QPainter painter(&face.image);
+    painter.fillRect(QRectF(0, 0, StatusPanel::kWidth, StatusPanel::kHeight), kPanelBack);
+    painter.setPen(kPanelEdge);
+    painter.drawRect(QRectF(0, 0, StatusPanel::kWidth - 1, StatusPanel::kHeight - 1));
     painter.setFont(font);
     painter.setPen(Qt::white);
     for (const PanelLabel& label : kPanelLabels)
         painter.drawText(QRectF(label.x, label.y, label.w + 20, label.h), Qt::AlignLeft | Qt::AlignVCenter, label.text);
     painter.drawImage(QPointF(176, 24), missileIcon_);
     painter.drawText(QRectF(192, 24, 33, 17), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(p.missileCount));
-    painter.restore();
+    return face.image;
 }
 
 }  // namespace korvane

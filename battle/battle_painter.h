@@ -1,7 +1,12 @@
 #pragma once
 #include "battle/battle_model.h"
 
+#include <QFont>
+#include <QImage>
 #include <QPixmap>
+
+#include <array>
+#include <string>
 
 class QPainter;
 
@@ -15,10 +20,22 @@ public:
     void paint(QPainter& painter, const BattleModel& model) const;
 
 private:
-    void paintPanel(QPainter& painter, const StatusPanel& panel) const;
+    void paintBackground(QPainter& painter, const BattleModel& model) const;
+    void paintPanel(QPainter& painter, const StatusPanel& panel, std::size_t which) const;
+    const QImage& panelFace(const QPainter& painter, const StatusPanel& panel, std::size_t which) const;
 
     QPixmap starField_;  // converted once from its one-bit picture: drawing that each frame is slow
     QImage missileIcon_;
+
+    // What of a status panel changes only with its missile count: its ground, frame, labels
+    // and counter, drawn once and then copied. Laying text out every frame costs more than
+    // all the rest of a panel.
+    struct PanelFace {
+        QImage image;
+        std::string missileCount;
+        QFont font;
+    };
+    mutable std::array<PanelFace, 2> faces_;
 };
 
 }  // namespace korvane

@@ -1,5 +1,19 @@
 #include "battle/paced_ticker.h"
 
+#ifdef KORVANE_TICK_LOG
+#include "bench/probes/tick_log.h"  // bench builds only: every tick's time, written at the end
+#endif
+
+#include <QSocketNotifier>
+
+#ifdef Q_OS_LINUX
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <ctime>
+#endif
+
 namespace korvane {
 
 PacedTicker::PacedTicker(std::function<bool()> tick, std::function<void()> frame, QObject* parent)
@@ -7,6 +21,23 @@ PacedTicker::PacedTicker(std::function<bool()> tick, std::function<void()> frame
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &PacedTicker::onTimer);
+#ifdef Q_OS_LINUX
+    deadlineFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (deadlineFd_ >= 0) {
+        auto* notifier = new QSocketNotifier(deadlineFd_, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            std::uint64_t expirations = 0;
+            if (::read(deadlineFd_, &expirations, sizeof expirations) == sizeof expirations) onTimer();
+        });
+    }
+#endif
+}
+
+PacedTicker::~PacedTicker() {
+#ifdef Q_OS_LINUX
+    qDeleteAll(findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly));  // before its file goes
+    if (deadlineFd_ >= 0) ::close(deadlineFd_);
+#endif
 }
 
 void PacedTicker::start(int ticksPerSecond) {
@@ -15,12 +46,19 @@ void PacedTicker::start(int ticksPerSecond) {
     nextDeadlineNs_ = 0;  // the first tick is due at once
     ticksRun_ = 0;
     running_ = true;
+#ifdef KORVANE_TICK_LOG
+    bench::TickerStarted(parent());
+#endif
     arm();
 }
 
 void PacedTicker::stop() {
     running_ = false;
     timer_.stop();
+    disarmDeadline();
+#ifdef KORVANE_TICK_LOG
+    bench::TickerStopped();
+#endif
 }
 
 void PacedTicker::onTimer() {
@@ -30,8 +68,11 @@ void PacedTicker::onTimer() {
         ++ran;
         ++ticksRun_;
         nextDeadlineNs_ += periodNs_;
+#ifdef KORVANE_TICK_LOG
+        bench::TickRan();
+#endif
         if (!tick_()) {
-            running_ = false;
+            stop();
             break;
         }
     }
@@ -45,8 +86,31 @@ void PacedTicker::onTimer() {
 void PacedTicker::arm() {
     if (!running_) return;
     const qint64 waitNs = std::max<qint64>(0, nextDeadlineNs_ - clock_.nsecsElapsed());
+    if (armDeadline(waitNs)) return;
     // Rounded up, so the timer never fires before the deadline it was armed for.
     timer_.start(static_cast<int>((waitNs + 999'999) / 1'000'000));
 }
+
+#ifdef Q_OS_LINUX
+bool PacedTicker::armDeadline(qint64 waitNs) {
+    if (deadlineFd_ < 0) return false;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const qint64 at = now.tv_sec * 1'000'000'000LL + now.tv_nsec + waitNs;
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000LL);
+    when.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000LL);
+    return timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0;
+}
+
+void PacedTicker::disarmDeadline() {
+    if (deadlineFd_ < 0) return;
+    const itimerspec never{};
+    timerfd_settime(deadlineFd_, 0, &never, nullptr);
+}
+#else
+bool PacedTicker::armDeadline(qint64) { return false; }
+void PacedTicker::disarmDeadline() {}
+#endif
 
 }  // namespace korvane
