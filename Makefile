@@ -22,6 +22,11 @@ screenshots: build
 	@cmake --build $(BUILD) --target korvane_screenshots -j $(JOBS)
 	cd $(BUILD)/game && ../tools/korvane_screenshots $(CURDIR)/docs
 
+# Measures the rules, the painting and the real program in a Release tree of its own
+# (build-bench/) and prints a table of the figures against their goals.
+bench: setup
+	@bash bench/run.sh
+
 clean:
 	rm -rf $(BUILD)
 

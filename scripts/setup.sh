@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xdotool x11-utils openbox imagemagick wmctrl
-  valgrind clang libclang-rt-14-dev pulseaudio
+  valgrind clang libclang-rt-14-dev pulseaudio time
 )
 
 missing=()

@@ -1,0 +1,21 @@
+#pragma once
+#include "battle/host.h"
+
+namespace korvane::bench {
+
+// A host that asks nothing of any platform: no events, no sound, no waiting. What is
+// left to measure is the rules themselves.
+class QuietHost : public Host {
+public:
+    void deliverEvents() override {}
+    void playSound(std::string_view) override {}
+    void pause(std::chrono::microseconds) override {}
+    double timeOfDay() override { return 40000.0; }
+    void setBattleTimer(BattleTimer, bool) override {}
+    void closeSplashAndSelection() override {}
+    void closeBattleScreen() override {}
+    void showSelectionScreen() override {}
+    void runGameLoop() override {}  // the benchmark runs the ticks itself
+};
+
+}  // namespace korvane::bench
