@@ -22,7 +22,7 @@ read -r _ _ top _ <<<"$(e2e_frame_extents "$help")"
     e2e_fail "the help screen is not centred: its inside starts at ($WIN_X,$WIN_Y), expected about (450,213)"
 blue=$(e2e_count_pixels "$shot" "$WIN_X" "$WIN_Y" 381 40 'b > 200 && r < 60 && g < 60')
 [ "$blue" -gt 40 ] || e2e_fail "the help screen's title is not blue text ($blue blue pixels in its top 40 rows)"
-dark=$(e2e_count_pixels "$shot" "$WIN_X" $((WIN_Y + 40)) 381 290 'r < 80 && g < 80 && b < 80')
+dark=$(e2e_count_dark "$shot" "$WIN_X" $((WIN_Y + 40)) 381 290)
 [ "$dark" -gt 1500 ] || e2e_fail "the help screen shows little text ($dark dark pixels)"
 e2e_shown "$sel" || e2e_fail "the selection screen went away while the help screen is open"
 # A second click on the icon brings the same help screen to the front; no second one.

@@ -337,7 +337,7 @@ e2e_count_pixels() {
 # channel (min) lies above a share of full scale ($7).
 e2e_count_channel() {
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -separate -evaluate-sequence "$6" -threshold "$7" \
-        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
+        -format '%[fx:int(mean*w*h+0.5)]\n' info: 2>/dev/null
 }
 
 # Non-black pixels (some channel above 40 of 255) in a rectangle of picture $1.
@@ -345,6 +345,16 @@ e2e_count_lit() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" max 15.7%; }
 
 # White pixels (every channel above 200 of 255) in a rectangle of picture $1.
 e2e_count_white() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" min 78.5%; }
+
+# Light pixels (every channel above 180 of 255) in a rectangle of picture $1.
+e2e_count_light() { e2e_count_channel "$1" "$2" "$3" "$4" "$5" min 70.6%; }
+
+# Dark pixels (no channel above 90 of 255) in a rectangle of picture $1.
+e2e_count_dark() {
+    local lit
+    lit=$(e2e_count_channel "$1" "$2" "$3" "$4" "$5" max 35.3%) || return 1
+    echo $(($4 * $5 - lit))
+}
 
 # The first and last column (absolute x) of the widest run of at least 6 neighbouring columns
 # of the rectangle ($2,$3) size $4 x $5 of picture $1 in each of which at least the share $6

@@ -37,7 +37,7 @@ play_with_broken_picture() {
     else
         e2e_geometry "$box"
         e2e_log "message box: ${WIN_W}x${WIN_H} \"$(xdotool getwindowname "$box")\""
-        dark=$(e2e_count_pixels "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 'r < 90 && g < 90 && b < 90')
+        dark=$(e2e_count_dark "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
         [ "$dark" -gt 200 ] || e2e_fail "$tag: the message box shows no text (see $shot)"
         # The report is on standard error before the player answers the box.
         if [ "$(grep -c . "$E2E_STDERR")" = 1 ] && grep -qi "$file" "$E2E_STDERR"; then

@@ -12,6 +12,19 @@ e2e_geometry "$splash"
 e2e_log "first window: $(e2e_windows | awk -v id="$splash" '$1 == id')"
 shot=$(e2e_shot 01-splash)
 
+# Still the splash alone a good while later (it stays 3.5 s).
+sleep "$(awk -v t0="$appeared" -v now="$(date +%s%N)" 'BEGIN { d = 2 - (now - t0) / 1e9; print (d > 0 ? d : 0) }')"
+shown_splash=$(e2e_shown "$splash" && echo yes)
+shown_selection=$(e2e_wait_window '^Ship Selection Screen$' 0 >/dev/null && echo yes)
+checked_at=$(( ($(date +%s%N) - appeared) / 1000000 ))
+if [ "$checked_at" -gt 3200 ]; then
+    e2e_log "the machine is too busy to look 2 s after the splash screen appeared (looked after ${checked_at} ms)"
+else
+    [ -n "$shown_splash" ] && e2e_log "ok: the splash screen is still shown ${checked_at} ms after it appeared" ||
+        e2e_fail "the splash screen vanished within ${checked_at} ms of appearing"
+    [ -z "$shown_selection" ] || e2e_fail "the selection screen came up within ${checked_at} ms of the splash screen"
+fi
+
 [ "$(e2e_windows | wc -l)" = 1 ] || e2e_fail "more than the splash screen is shown at start: $(e2e_windows)"
 [ "$WIN_W" = 259 ] && [ "$WIN_H" = 214 ] || e2e_fail "the splash screen's inside is ${WIN_W}x${WIN_H}, expected 259x214"
 read -r _ _ top _ <<<"$(e2e_frame_extents "$splash")"
@@ -22,19 +35,10 @@ name=$(xdotool getwindowname "$splash")
 [ "$WIN_X" -ge 500 ] && [ "$WIN_X" -le 522 ] && [ "$WIN_Y" -ge 282 ] && [ "$WIN_Y" -le 304 ] ||
     e2e_fail "the splash screen is not centred: its inside starts at ($WIN_X,$WIN_Y), expected about (511,293)"
 # The window is painted: its face is mostly light, with some dark text on it.
-light=$(e2e_count_pixels "$shot" "$WIN_X" "$WIN_Y" 259 214 'r > 180 && g > 180 && b > 180')
-dark=$(e2e_count_pixels "$shot" "$WIN_X" "$WIN_Y" 259 214 'r < 90 && g < 90 && b < 90')
+light=$(e2e_count_light "$shot" "$WIN_X" "$WIN_Y" 259 214)
+dark=$(e2e_count_dark "$shot" "$WIN_X" "$WIN_Y" 259 214)
 [ "$light" -gt 30000 ] || e2e_fail "the splash screen does not look painted ($light light pixels of 55426)"
 [ "$dark" -gt 300 ] || e2e_fail "the splash screen shows no text ($dark dark pixels)"
-
-# Still the splash alone a good while later (it stays 3.5 s).
-sleep 2
-if e2e_shown "$splash"; then
-    e2e_log "ok: the splash screen is still shown 2 s after it appeared"
-else
-    e2e_fail "the splash screen vanished within 2 s of appearing"
-fi
-e2e_wait_window '^Ship Selection Screen$' 0 >/dev/null && e2e_fail "the selection screen came up within 2 s of the splash screen"
 
 sel=$(e2e_wait_window '^Ship Selection Screen$' 8 545 349) || e2e_abort "no 545x349 selection screen within 10 s of start: $(e2e_windows)"
 shown_after=$(( ($(date +%s%N) - appeared) / 1000000 ))
