@@ -177,7 +177,6 @@ e2e_wait_exit() {
         waited=$(awk -v w="$waited" 'BEGIN{print w + 0.1}')
     done
     GAME_STATUS=$(cat "$E2E_STATUS_FILE")
-    GAME_PID_DONE=$GAME_PID
     return 0
 }
 
