@@ -36,7 +36,9 @@ std::optional<std::filesystem::path> CaseInsensitiveFolder::lookup(std::string_v
 }
 
 std::optional<std::filesystem::path> CaseInsensitiveFolder::find(std::string_view name) {
-    if (auto hit = lookup(name)) return hit;
+    // The listing may be older than the folder: a file removed or renamed since is looked for anew.
+    std::error_code error;
+    if (auto hit = lookup(name); hit && std::filesystem::exists(*hit, error)) return hit;
     scan();
     return lookup(name);
 }

@@ -10,7 +10,8 @@ namespace korvane {
 
 // Answers "which file in this folder has this name, letter case aside?" from one
 // directory listing. Where two entries differ only in case, the exact spelling wins.
-// A miss lists the folder again once, so files that appear later are still found.
+// A miss, or a hit that has gone since, lists the folder again once, so files that appear,
+// go or change their letter case later are still found as they are.
 class CaseInsensitiveFolder {
 public:
     explicit CaseInsensitiveFolder(std::filesystem::path folder);

@@ -35,17 +35,21 @@ const PlaySlot kSlots[] = {
     {"Ship1b6.bmp", 1, [](const BattleModel& m) -> const Picture& { return m.damage[1][5]; }},
 };
 
-class PictureAtPlay : public GuiTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+// The folder is broken before the game starts, or while it runs, after the selection
+// screen has listed the folder for its own pictures.
+class PictureAtPlay : public GuiTest, public ::testing::WithParamInterface<std::tuple<int, int, bool>> {
 protected:
     const PictureFault& fault() const { return pictureFaults().at(static_cast<std::size_t>(std::get<0>(GetParam()))); }
     const PlaySlot& slot() const { return kSlots[std::get<1>(GetParam())]; }
+    bool whileRunning() const { return std::get<2>(GetParam()); }
 };
 
 TEST_P(PictureAtPlay, LoadsOrEndsTheProgramWithAReport) {
-    fault().apply(folder_, slot().file);
+    if (!whileRunning()) fault().apply(folder_, slot().file);
     SelectionScreen& selection = openSelection();
     if (slot().entry2 == 1) click("Command4", &selection);  // player 2's Next
     ASSERT_FALSE(program_->ending());
+    if (whileRunning()) fault().apply(folder_, slot().file);
 
     ::testing::internal::CaptureStderr();
     click("Command5", &selection);
@@ -78,11 +82,13 @@ std::string caseName(const PictureFault& fault) {
 
 INSTANTIATE_TEST_SUITE_P(
     BrokenPictures, PictureAtPlay,
-    ::testing::Combine(::testing::Range(0, static_cast<int>(pictureFaults().size())), ::testing::Range(0, 3)),
+    ::testing::Combine(::testing::Range(0, static_cast<int>(pictureFaults().size())), ::testing::Range(0, 3),
+                       ::testing::Bool()),
     [](const auto& info) {
         std::string file = kSlots[std::get<1>(info.param)].file;
         std::erase(file, '.');
-        return caseName(pictureFaults().at(static_cast<std::size_t>(std::get<0>(info.param)))) + "_" + file;
+        return caseName(pictureFaults().at(static_cast<std::size_t>(std::get<0>(info.param)))) + "_" + file +
+               (std::get<2>(info.param) ? "_whileRunning" : "_beforeStart");
     });
 
 // The ship picture of entry 0 is loaded when the selection screen is created, 3.5 s after
