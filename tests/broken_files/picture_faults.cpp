@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdint>
 #include <fstream>
@@ -78,6 +80,16 @@ const std::vector<PictureFault>& pictureFaults() {
              fs::create_directory(d / n);
          },
          "not a regular file"},
+        // A named pipe would block whoever reads it until something writes to it.
+        {"a named pipe in its place",
+         [](const fs::path& d, const std::string& n) {
+             fs::remove(d / n);
+             if (mkfifo((d / n).c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe");
+         },
+         "not a regular file"},
+        // Sparse: it takes no room on the disk, and must not be read into memory either.
+        {"a 100 MB file", [](const fs::path& d, const std::string& n) { fs::resize_file(d / n, 100 << 20); },
+         "the file is too large"},
         {"spelt in other letter case",
          [](const fs::path& d, const std::string& n) { fs::rename(d / n, d / otherCase(n)); }, nullptr},
         {"a broken namesake in other letter case beside it",
