@@ -22,6 +22,7 @@ E2E_WORK=""
 E2E_DISPLAY=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
+E2E_WATCHDOG_PID=""
 GAME_PID=""
 GAME_STATUS=""
 E2E_RUNS=0
@@ -67,6 +68,7 @@ e2e_cleanup() {
     fi
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+    [ -n "$E2E_WATCHDOG_PID" ] && kill "$E2E_WATCHDOG_PID" 2>/dev/null
     wait 2>/dev/null
     if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
         cp -f "$E2E_WORK"/run*.stdout "$E2E_WORK"/run*.stderr "$E2E_ART"/ 2>/dev/null
@@ -132,6 +134,24 @@ e2e_start_x() {
     done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || e2e_abort "openbox did not start"
     e2e_log "X server $E2E_DISPLAY with openbox is up"
+    e2e_start_watchdog
+}
+
+# Should this script be killed outright (a test runner's timeout), the trap never runs: a
+# watchdog ends the program, the window manager and the X server once the script is gone.
+e2e_start_watchdog() {
+    local script=$$ work=$E2E_WORK xvfb=$E2E_XVFB_PID wm=$E2E_WM_PID
+    (
+        trap '' INT TERM
+        while kill -0 "$script" 2>/dev/null; do sleep 1; done
+        for pidfile in "$work"/run*.pid; do
+            [ -e "$pidfile" ] && kill -9 "$(cat "$pidfile")" 2>/dev/null
+        done
+        kill "$wm" "$xvfb" 2>/dev/null
+        sleep 1
+        rm -rf "$work"
+    ) >/dev/null 2>&1 </dev/null &
+    E2E_WATCHDOG_PID=$!
 }
 
 # Starts the program in a fresh scratch copy of the game folder. Optional argument: a command
