@@ -91,6 +91,35 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<2>(info.param) ? "_whileRunning" : "_beforeStart");
     });
 
+// The selection screen is created again after every round, and loads the ships' pictures
+// again: a picture broken while the round was played ends the program there.
+class PictureAfterARound : public GuiTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PictureAfterARound, LoadsOrEndsTheProgramWithAReport) {
+    const PictureFault& fault = pictureFaults().at(static_cast<std::size_t>(GetParam()));
+    openSelection();
+    play();
+    fault.apply(folder_, "Ship2b.bmp");
+    ::testing::internal::CaptureStderr();
+    program_->world().P1state().Hull = 0;
+    const bool settled = QTest::qWaitFor([&] { return program_->ending() || program_->selection(); }, 10000);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(settled) << "the round did not end";
+    if (fault.reason) {
+        EXPECT_TRUE(program_->ending());
+        EXPECT_EQ(err.rfind(reportLine("Ship2b.bmp", fault.reason), 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    } else {
+        EXPECT_FALSE(program_->ending()) << err;
+        EXPECT_EQ(err.find("korvane:"), std::string::npos) << err;  // the offscreen platform may speak
+        EXPECT_EQ(program_->selection()->choicePicture(Side::Two).image.width(), kGoodWidth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenPictures, PictureAfterARound,
+                         ::testing::Range(0, static_cast<int>(pictureFaults().size())),
+                         [](const auto& info) { return caseName(pictureFaults().at(static_cast<std::size_t>(info.param))); });
+
 // The ship picture of entry 0 is loaded when the selection screen is created, 3.5 s after
 // the start: the real program, offscreen.
 class PictureAtStart : public ::testing::TestWithParam<int> {};
