@@ -68,7 +68,7 @@ e2e_cleanup() {
     fi
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
-    [ -n "$E2E_WATCHDOG_PID" ] && kill "$E2E_WATCHDOG_PID" 2>/dev/null
+    [ -n "$E2E_WATCHDOG_PID" ] && kill -9 "$E2E_WATCHDOG_PID" 2>/dev/null
     wait 2>/dev/null
     if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
         cp -f "$E2E_WORK"/run*.stdout "$E2E_WORK"/run*.stderr "$E2E_ART"/ 2>/dev/null
@@ -142,7 +142,6 @@ e2e_start_x() {
 e2e_start_watchdog() {
     local script=$$ work=$E2E_WORK xvfb=$E2E_XVFB_PID wm=$E2E_WM_PID
     (
-        trap '' INT TERM
         while kill -0 "$script" 2>/dev/null; do sleep 1; done
         for pidfile in "$work"/run*.pid; do
             [ -e "$pidfile" ] && kill -9 "$(cat "$pidfile")" 2>/dev/null
