@@ -42,6 +42,37 @@ BattlePainter::BattlePainter()
     : starField_(QPixmap::fromImage(art::starField().convertToFormat(QImage::Format_RGB32))),
       missileIcon_(art::missile()) {}
 
+namespace {
+
+// A pixel of margin all round: positions are fractional and drawing rounds them.
+QRect covering(const QRectF& r, float margin) { return r.adjusted(-margin, -margin, margin, margin).toAlignedRect(); }
+
+QRegion shotsArea(const BattleModel& m) {
+    QRegion area;
+    for (const auto& lines : m.lines)
+        for (const Line& line : lines)
+            if (line.shown)
+                area += covering(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2)).normalized(),
+                                 line.width / 2 + 1);
+    return area;
+}
+
+}  // namespace
+
+QRegion BattlePainter::movingArea(const BattleModel& m) {
+    QRegion area = shotsArea(m);
+    for (const auto* sprites : {&m.missile, &m.ship})
+        for (const Sprite& s : *sprites)
+            if (s.shown) area += covering(QRectF(s.left, s.top, s.width, s.height), 1);
+    return area;
+}
+
+QRegion BattlePainter::statusArea(const BattleModel& m) {
+    QRegion area = shotsArea(m);
+    for (const StatusPanel& p : m.panel) area += covering(QRectF(p.left, p.top, StatusPanel::kWidth, StatusPanel::kHeight), 0);
+    return area;
+}
+
 void BattlePainter::paint(QPainter& painter, const BattleModel& m) const {
     paintBackground(painter, m);
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 
 #include <array>
 #include <string>
@@ -18,6 +19,14 @@ class BattlePainter {
 public:
     BattlePainter();
     void paint(QPainter& painter, const BattleModel& model) const;
+
+    // Everything that moves from one tick to the next: the ships, missiles and shots. The
+    // star field and the back colour stay as the round's set-up left them, and the panels
+    // change only at a status tick, so a frame repaints this area where things are now and
+    // were before.
+    static QRegion movingArea(const BattleModel& model);
+    // What a status tick changes: the panels, and the shots' colours.
+    static QRegion statusArea(const BattleModel& model);
 
 private:
     void paintBackground(QPainter& painter, const BattleModel& model) const;

@@ -18,7 +18,7 @@ BattleScreen::BattleScreen(Program& program, std::shared_ptr<BattleModel> model)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint),
       program_(program),
       model_(std::move(model)),
-      ticker_([this] { return runTick(); }, [this] { update(); }, this) {
+      ticker_([this] { return runTick(); }, [this] { showFrame(); }, this) {
     setObjectName("Form1");
     setWindowTitle("Korvane");
     setWindowIcon(QIcon(QPixmap::fromImage(art::shuttleIcon())));
@@ -43,7 +43,7 @@ BattleScreen::BattleScreen(Program& program, std::shared_ptr<BattleModel> model)
     }
     connect(&timer1_, &QTimer::timeout, this, [this] {
         program_.runGuarded([this] { OnTimer1(program_.world()); });
-        update();
+        update(BattlePainter::statusArea(*model_));
     });
     connect(&timer2_, &QTimer::timeout, this, [this] { program_.runGuarded([this] { OnTimer2(program_.world()); }); });
 
@@ -88,7 +88,22 @@ void BattleScreen::startRoundWhenLaidOut() {
 }
 
 void BattleScreen::startTicking() {
-    if (!closed_) ticker_.start(60);
+    if (closed_) return;
+    wholeFrameDue_ = true;  // the set-up has laid out the star field and the panels
+    ticker_.start(60);
+}
+
+void BattleScreen::showFrame() {
+    // Painted and flushed at once, not at the next turn of the event loop: a key's effect
+    // reaches the screen as soon as the tick that read it has run.
+    const QRegion now = BattlePainter::movingArea(*model_);
+    if (wholeFrameDue_) {
+        repaint();
+        wholeFrameDue_ = false;
+    } else {
+        repaint(now.united(lastFrameArea_));
+    }
+    lastFrameArea_ = now;
 }
 
 bool BattleScreen::runTick() {
@@ -138,6 +153,7 @@ bool BattleScreen::event(QEvent* event) {
 
 void BattleScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    wholeFrameDue_ = true;
     model_->W = static_cast<float>(width());
     model_->H = static_cast<float>(height());
     if (waitingForLayout_ && isLaidOut()) {

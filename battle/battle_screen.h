@@ -44,6 +44,8 @@ private:
     bool isLaidOut() const;
     bool runTick();
     void releaseAllKeys();
+    // Repaints what the last ticks moved: where things are now and where they were.
+    void showFrame();
 
     Program& program_;
     std::shared_ptr<BattleModel> model_;
@@ -54,6 +56,8 @@ private:
     bool roundStarted_ = false;
     bool waitingForLayout_ = false;
     bool closed_ = false;
+    bool wholeFrameDue_ = true;
+    QRegion lastFrameArea_;
 };
 
 }  // namespace korvane

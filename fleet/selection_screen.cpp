@@ -187,6 +187,7 @@ void SelectionScreen::buildPanel(Side side) {
         computerIcon_->setPixmap(QPixmap::fromImage(art::computerIcon()));
         computerIcon_->setAlignment(Qt::AlignCenter);
         computerIcon_->setCursor(Qt::PointingHandCursor);
+        computerIcon_->setLineWidth(1);
         connect(computerIcon_, &ClickableIcon::clicked, this, [this] {
             ToggleComputer(program_.world(), model_);
             showModel();
@@ -230,8 +231,9 @@ void SelectionScreen::showModel() {
     }
     play_->setEnabled(model_.playEnabled);
     computerIcon_->setVisible(model_.computerIconShown);
-    computerIcon_->setFrameStyle(model_.computerIconBorder ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    computerIcon_->setLineWidth(1);
+    // Only on a change: setting a frame repaints the icon, and this runs every 50 ms.
+    const int iconFrame = model_.computerIconBorder ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame;
+    if (computerIcon_->frameStyle() != iconFrame) computerIcon_->setFrameStyle(iconFrame);
     if (!model_.refreshRunning) timer1_.stop();
 }
 
