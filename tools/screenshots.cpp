@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace korvane;
@@ -76,14 +77,21 @@ int main(int argc, char** argv) {
     hold(battle, Qt::Key_X, true);
     QTest::qWaitFor([&] { return world.P1state().Vel >= 0; }, 2000);
     hold(battle, Qt::Key_X, false);
-    for (Qt::Key key : {Qt::Key_C, Qt::Key_Up, Qt::Key_F}) hold(battle, key, true);
-    // Keep firing until the shields have taken a beating and a hit is on show.
-    QTest::qWaitFor([&] { return world.P2state().Shield < world.P2state().ShieldMax * 0.6; }, 8000);
-    // Then a status tick, so the gauges show the damage.
-    QTest::qWaitFor([&] { return world.model().Picture7().shield.barPixels < BarBox::kWidth * 0.6f; }, 2000);
-    QTest::qWaitFor([&] { return world.P2state().HitFlash > 10 && world.P1state().HitFlash > 0; }, 3000);
+    // Player 1's missile strikes first; once a status tick shows the damage, both open fire
+    // and the picture is taken as player 2's standard pulse flashes and player 1's pulses fly.
+    hold(battle, Qt::Key_F, true);
+    const BarBox& shieldBar2 = world.model().Picture7().shield;
+    QTest::qWaitFor([&] { return battle && shieldBar2.barPixels < BarBox::kWidth; }, 4000);
+    hold(battle, Qt::Key_F, false);
+    hold(battle, Qt::Key_C, true);
+    hold(battle, Qt::Key_Up, true);
+    QTest::qWaitFor([&] {
+        const auto& shots1 = world.model().lines[0];
+        return battle && world.model().lines[1][kBeamLine].shown &&
+               std::count_if(shots1.begin(), shots1.end(), [](const Line& l) { return l.shown; }) >= 2;
+    }, 3000);
     if (!battle || battle->isClosed()) return 1;  // the round ended before the picture was taken
     ok = save(battle, out + "/battle.png") && ok;
-    for (Qt::Key key : {Qt::Key_C, Qt::Key_Up, Qt::Key_F}) hold(battle, key, false);
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_Up}) hold(battle, key, false);
     return ok ? 0 : 1;
 }
