@@ -117,7 +117,7 @@ e2e_start_x() {
     : >"$fdfile"
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
-    for i in $(seq 100); do
+    for i in $(seq 300); do
         grep -q '^[0-9][0-9]*$' "$fdfile" 2>/dev/null && break
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_abort "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
         sleep 0.1
@@ -128,7 +128,8 @@ e2e_start_x() {
     # The window manager with its stock configuration (Alt+F4 closes the active window).
     XDG_CONFIG_HOME=$E2E_WORK/config openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
     E2E_WM_PID=$!
-    for i in $(seq 100); do
+    # Up to 30 s: with the whole suite running in parallel a window manager can be slow to come up.
+    for i in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
