@@ -242,6 +242,14 @@ bool SelectionScreen::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void SelectionScreen::changeEvent(QEvent* event) {
+    // The screen has no minimise button of its own and no task-bar entry to come back by,
+    // but some window managers add the button anyway: a minimised screen comes straight back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] { showNormal(); });
+    QWidget::changeEvent(event);
+}
+
 void SelectionScreen::closeEvent(QCloseEvent* event) {
     if (isWindowSystemClose(*event)) program_.quit(0);
     event->accept();
