@@ -112,6 +112,7 @@ TEST_P(PictureAfterARound, LoadsOrEndsTheProgramWithAReport) {
     } else {
         EXPECT_FALSE(program_->ending()) << err;
         EXPECT_EQ(err.find("korvane:"), std::string::npos) << err;  // the offscreen platform may speak
+        ASSERT_NE(program_->selection(), nullptr);
         EXPECT_EQ(program_->selection()->choicePicture(Side::Two).image.width(), kGoodWidth);
     }
 }
