@@ -2,6 +2,7 @@
 // game either loads the picture or ends with status 1 and one line naming the file and
 // the reason. Never a crash, never a huge allocation.
 #include "tests/broken_files/picture_faults.h"
+#include "tests/broken_files/case_name.h"
 #include "tests/broken_files/real_program.h"
 #include "tests/broken_files/scratch_folder.h"
 #include "tests/shell/gui_fixture.h"
@@ -60,7 +61,8 @@ TEST_P(PictureAtPlay, LoadsOrEndsTheProgramWithAReport) {
         EXPECT_EQ(err.rfind(reportLine(slot().file, fault().reason), 0), 0u) << err;
         EXPECT_TRUE(err.ends_with(".\n")) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     } else {
         EXPECT_FALSE(program_->ending()) << err;
         EXPECT_EQ(err, "");
@@ -73,12 +75,8 @@ TEST_P(PictureAtPlay, LoadsOrEndsTheProgramWithAReport) {
     EXPECT_LT(peakMemoryMiB(), 1024);
 }
 
-std::string caseName(const PictureFault& fault) {
-    std::string name;
-    for (const char* c = fault.what; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-}
+
+std::string faultName(int fault) { return caseName(pictureFaults().at(static_cast<std::size_t>(fault)).what); }
 
 INSTANTIATE_TEST_SUITE_P(
     BrokenPictures, PictureAtPlay,
@@ -87,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         std::string file = kSlots[std::get<1>(info.param)].file;
         std::erase(file, '.');
-        return caseName(pictureFaults().at(static_cast<std::size_t>(std::get<0>(info.param)))) + "_" + file +
+        return faultName(std::get<0>(info.param)) + "_" + file +
                (std::get<2>(info.param) ? "_whileRunning" : "_beforeStart");
     });
 
@@ -119,7 +117,7 @@ TEST_P(PictureAfterARound, LoadsOrEndsTheProgramWithAReport) {
 
 INSTANTIATE_TEST_SUITE_P(BrokenPictures, PictureAfterARound,
                          ::testing::Range(0, static_cast<int>(pictureFaults().size())),
-                         [](const auto& info) { return caseName(pictureFaults().at(static_cast<std::size_t>(info.param))); });
+                         [](const auto& info) { return faultName(info.param); });
 
 // The ship picture of entry 0 is loaded when the selection screen is created, 3.5 s after
 // the start: the real program, offscreen.
@@ -148,7 +146,7 @@ TEST_P(PictureAtStart, LoadsOrEndsTheProgramWithStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(BrokenPictures, PictureAtStart,
                          ::testing::Range(0, static_cast<int>(pictureFaults().size())),
-                         [](const auto& info) { return caseName(pictureFaults().at(static_cast<std::size_t>(info.param))); });
+                         [](const auto& info) { return faultName(info.param); });
 
 }  // namespace
 }  // namespace korvane::testing

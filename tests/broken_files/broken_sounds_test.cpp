@@ -3,6 +3,7 @@
 // start sound; with an audio device when the test is run under with_audio.sh, and without.
 #include "shell/sound_board.h"
 #include "shell/wav_check.h"
+#include "tests/broken_files/case_name.h"
 #include "tests/broken_files/real_program.h"
 #include "tests/broken_files/scratch_folder.h"
 #include "tests/broken_files/sound_faults.h"
@@ -28,12 +29,8 @@ void writeSound(const fs::path& folder, const std::string& name, const SoundFile
     out.write(sound.bytes.constData(), sound.bytes.size());
 }
 
-std::string caseName(const SoundFile& sound) {
-    std::string name;
-    for (const char* c = sound.what; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-}
+
+std::string soundName(int sound) { return caseName(soundFiles().at(static_cast<std::size_t>(sound)).what); }
 
 class SoundAtPlay : public ::testing::TestWithParam<int> {
 protected:
@@ -45,12 +42,14 @@ TEST_P(SoundAtPlay, OnlyTheGoodFileIsPlayable) {
 }
 
 TEST_P(SoundAtPlay, TheSoundBoardPlaysItOrStaysSilentWithoutAWord) {
-    ScratchFolder folder("sound-" + caseName(sound()));
+    ScratchFolder folder("sound-" + caseName(sound().what));
     writeSound(folder.path(), "Hit.Wav", sound());
+    const bool audio = !QMediaDevices::defaultAudioOutput().isNull();
+    if (audioExpected()) {
+        ASSERT_TRUE(audio) << "the test's sound server gives no audio device";
+    }
     const fs::path previous = fs::current_path();
     fs::current_path(folder.path());
-    const bool audio = !QMediaDevices::defaultAudioOutput().isNull();
-    if (audioExpected()) ASSERT_TRUE(audio) << "the test's sound server gives no audio device";
 
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -78,7 +77,7 @@ TEST_P(SoundAtPlay, TheSoundBoardPlaysItOrStaysSilentWithoutAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenSounds, SoundAtPlay, ::testing::Range(0, static_cast<int>(soundFiles().size())),
-                         [](const auto& info) { return caseName(soundFiles().at(static_cast<std::size_t>(info.param))); });
+                         [](const auto& info) { return soundName(info.param); });
 
 // The start sound is played as the splash screen is created: the program goes on past the
 // selection screen's creation, 3.5 s later, and says nothing.
@@ -86,7 +85,7 @@ class StartSound : public ::testing::TestWithParam<int> {};
 
 TEST_P(StartSound, TheProgramGoesOnWithoutAWord) {
     const SoundFile& sound = soundFiles().at(static_cast<std::size_t>(GetParam()));
-    ScratchFolder folder("start-sound-" + caseName(sound));
+    ScratchFolder folder("start-sound-" + caseName(sound.what));
     writeShipPictures(folder.path());
     writeSound(folder.path(), "Start.Wav", sound);
 
@@ -97,7 +96,7 @@ TEST_P(StartSound, TheProgramGoesOnWithoutAWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenSounds, StartSound, ::testing::Range(0, static_cast<int>(soundFiles().size())),
-                         [](const auto& info) { return caseName(soundFiles().at(static_cast<std::size_t>(info.param))); });
+                         [](const auto& info) { return soundName(info.param); });
 
 }  // namespace
 }  // namespace korvane::testing

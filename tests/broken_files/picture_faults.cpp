@@ -69,11 +69,13 @@ const std::vector<PictureFault>& pictureFaults() {
          "the pixel data is cut short"},
         {"junk bytes", [](const fs::path& d, const std::string& n) { writeAll(d / n, junk(6000)); }, "not a BMP file"},
         {"declares 100000 x 100000 pixels",
-         [](const fs::path& d, const std::string& n) { declareSize(d / n, 100000, 100000); }, "the picture is too large"},
+         [](const fs::path& d, const std::string& n) { declareSize(d / n, 100000, 100000); },
+         "the picture is too large"},
         // Within the largest accepted size, but far more than the file holds: refused before
         // anything is allocated for it.
         {"declares 8000 x 8000 pixels in 6 kB",
-         [](const fs::path& d, const std::string& n) { declareSize(d / n, 8000, 8000); }, "the pixel data is cut short"},
+         [](const fs::path& d, const std::string& n) { declareSize(d / n, 8000, 8000); },
+         "the pixel data is cut short"},
         {"a directory in its place",
          [](const fs::path& d, const std::string& n) {
              fs::remove(d / n);
@@ -107,7 +109,8 @@ const std::vector<PictureFault>& pictureFaults() {
 void writeGoodPicture(const fs::path& file) {
     QImage image(kGoodWidth, kGoodHeight, QImage::Format_RGB888);
     image.fill(qRgb(200, 200, 220));
-    if (!image.save(QString::fromStdString(file.string()), "BMP")) throw std::runtime_error("cannot write " + file.string());
+    if (!image.save(QString::fromStdString(file.string()), "BMP"))
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string otherCase(const std::string& name) {

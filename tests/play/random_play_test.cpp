@@ -54,18 +54,23 @@ void checkTick(World& w, int round, Faults& fault) {
             if (!l.shown) continue;
             ++shown;
             if (k == kBeamLine) {
-                fault(p.LaserType == laser::Beam || p.LaserType == laser::StandardPulse, [&] { return who() + "shows a beam line with laser type " + std::to_string(p.LaserType); });
+                fault(p.LaserType == laser::Beam || p.LaserType == laser::StandardPulse,
+                      [&] { return who() + "shows a beam line with laser type " + std::to_string(p.LaserType); });
                 continue;
             }
-            fault(p.LaserType == laser::UltraPulse, [&] { return who() + "shows a pulse with laser type " + std::to_string(p.LaserType); });
-            fault(l.X1 == l.X2 && l.Y2 - l.Y1 == 100, [&] { return who() + "pulse " + std::to_string(k) + " is not a 100-pixel upright"; });
-            fault(side == Side::One ? l.Y2 >= 0 : l.Y2 <= m.H, [&] { return who() + "pulse " + std::to_string(k) + " is off the screen"; });
+            fault(p.LaserType == laser::UltraPulse,
+                  [&] { return who() + "shows a pulse with laser type " + std::to_string(p.LaserType); });
+            fault(l.X1 == l.X2 && l.Y2 - l.Y1 == 100,
+                  [&] { return who() + "pulse " + std::to_string(k) + " is not a 100-pixel upright"; });
+            fault(side == Side::One ? l.Y2 >= 0 : l.Y2 <= m.H,
+                  [&] { return who() + "pulse " + std::to_string(k) + " is off the screen"; });
         }
         fault(shown <= 4, [&] { return who() + "shows " + std::to_string(shown) + " laser lines"; });
 
         const Sprite& mis = m.missileOf(side);
         if (mis.shown) {
-            fault(side == Side::One ? mis.bottom() > 0 : mis.top < m.H, [&] { return who() + "missile is off the screen"; });
+            fault(side == Side::One ? mis.bottom() > 0 : mis.top < m.H,
+                  [&] { return who() + "missile is off the screen"; });
             const double stock = w.catalogue.ShipMissiles.at(static_cast<std::size_t>(p.ShipIdx));
             fault(p.Missiles <= stock - 1, [&] { return who() + "has a missile in flight that it did not pay for"; });
         }
@@ -81,20 +86,27 @@ void checkStatusTick(World& w, int round, Faults& fault) {
         fault(p.Missiles >= 0, [&] { return who() + "has Missiles " + std::to_string(p.Missiles); });
         fault(p.Heat >= 0, [&] { return who() + "has Heat " + std::to_string(p.Heat); });
         fault(p.Shield >= -250, [&] { return who() + "has Shield " + std::to_string(p.Shield); });
-        fault(p.Shield <= p.ShieldMax || p.Shield == -250, [&] { return who() + "has Shield " + std::to_string(p.Shield) + " above ShieldMax " + std::to_string(p.ShieldMax); });
+        fault(p.Shield <= p.ShieldMax || p.Shield == -250,
+              [&] {
+                  return who() + "has Shield " + std::to_string(p.Shield) + " above ShieldMax " +
+                         std::to_string(p.ShieldMax);
+              });
     }
 }
 
 void checkLostFlags(World& w, const RoundOutcome& outcome, int round, Faults& fault) {
-    fault(outcome.cutOff || outcome.destroyed[0] || outcome.destroyed[1], [&] { return where(w, round) + "ended with both hulls left"; });
-    fault(!outcome.cutOff || (!outcome.destroyed[0] && !outcome.destroyed[1]), [&] { return where(w, round) + "was cut off after a destruction"; });
+    fault(outcome.cutOff || outcome.destroyed[0] || outcome.destroyed[1],
+          [&] { return where(w, round) + "ended with both hulls left"; });
+    fault(!outcome.cutOff || (!outcome.destroyed[0] && !outcome.destroyed[1]),
+          [&] { return where(w, round) + "was cut off after a destruction"; });
     for (Side side : kBothSides) {
         const std::size_t i = static_cast<std::size_t>(index(side));
         const auto& after = side == Side::One ? w.game.Lost1 : w.game.Lost2;
         const std::size_t ship = static_cast<std::size_t>(w.player(side).ShipIdx);
         for (std::size_t e = 0; e < after.size(); ++e) {
             const double expected = (outcome.destroyed[i] && e == ship) ? 1 : outcome.lostBefore[i][e];
-            fault(after[e] == expected, [&] { return where(w, round) + "Lost" + std::to_string(i + 1) + "(" + std::to_string(e) +
+            fault(after[e] == expected,
+                  [&] { return where(w, round) + "Lost" + std::to_string(i + 1) + "(" + std::to_string(e) +
                                             ") is " + std::to_string(after[e]); });
         }
     }

@@ -59,8 +59,8 @@ namespace {
 
 std::string figures(const PlayerState& p) {
     char text[256];
-    std::snprintf(text, sizeof text, "ship %g Hull %.17g Shield %.17g ShieldMax %.17g Heat %.17g Missiles %g", p.ShipIdx,
-                  p.Hull, p.Shield, p.ShieldMax, p.Heat, p.Missiles);
+    std::snprintf(text, sizeof text, "ship %g Hull %.17g Shield %.17g ShieldMax %.17g Heat %.17g Missiles %g",
+                  p.ShipIdx, p.Hull, p.Shield, p.ShieldMax, p.Heat, p.Missiles);
     return text;
 }
 
