@@ -16,6 +16,7 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory sanitize-test
 
 # Renders docs/selection.png and docs/battle.png from the real screens.
 screenshots: build
@@ -36,3 +37,13 @@ clean:
 replay-expectation: build
 	$(BUILD)/tests/play/korvane_replay play tests/play/replay_game.txt > tests/play/replay_expected.txt
 	@git --no-pager diff --stat -- tests/play/replay_expected.txt
+
+# The whole test suite once more, built with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer in a build folder of its own; the last part of `make test`.
+SANITIZE_BUILD ?= build-sanitize
+.PHONY: sanitize-test
+sanitize-test: setup
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
