@@ -11,7 +11,9 @@
 #include <unordered_set>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the bytes the program holds (sanitizer/allocator_interface.h,
+// which not every compiler ships).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 // Qt's hooks for debugging tools (qhooks_p.h): a table of callbacks that every QObject's
