@@ -11,11 +11,7 @@ command -v xmessage >/dev/null || e2e_abort "xmessage (x11-utils) is missing"
 
 e2e_start_game
 sel=$(e2e_until_selection) || e2e_abort "no selection screen: $(e2e_windows)"
-faults_play "$sel" || e2e_abort "Play! gave no active battle screen: $(e2e_windows)"
-ship1=$(e2e_game_file Ship2a.bmp)
-
-e2e_keydown z
-sleep 0.5
+# The other program is there before the round, so that taking the focus is quick.
 xmessage -geometry 220x40+0+0 "Another program" &
 other=$!
 trap 'kill "$other" 2>/dev/null; e2e_cleanup' EXIT
@@ -26,8 +22,14 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$elsewhere" ] || e2e_abort "the other program's window never showed"
+faults_play "$sel" || e2e_abort "Play! gave no active battle screen: $(e2e_windows)"
+ship1=$(e2e_game_file Ship2a.bmp)
+
+e2e_keydown z
+sleep 0.5
 xdotool windowactivate "$elsewhere" 2>/dev/null
-e2e_wait_active "$elsewhere" 3 || e2e_abort "the other program never took the focus"
+# Well before the ship reaches the wall, about 2.6 s after Z went down.
+e2e_wait_active "$elsewhere" 1 || e2e_abort "the other program did not take the focus at once"
 e2e_log "the focus went to another program while Z is held"
 
 # About 2.3 s more to the wall at 8 pixels a tick, then back at 4 pixels a tick.
