@@ -65,11 +65,14 @@ protected:
         EXPECT_TRUE(lastScreen_.expired()) << "the battle screen of round " << round - 1 << " is still held";
         lastScreen_ = world.screen;
         ASSERT_TRUE(QTest::qWaitFor([&] { return battle.ticker().ticksRun() >= 3; }, 3000)) << "round " << round;
-        const Side loser = round % 2 ? Side::One : Side::Two;
-        world.player(loser).Hull = 0;
+        // Player 1 and player 2 lose in turn, and every tenth round both ships go in one tick.
+        const bool both = round % 10 == 0;
+        world.player(round % 2 ? Side::One : Side::Two).Hull = 0;
+        if (both) world.player(round % 2 ? Side::Two : Side::One).Hull = 0;
         ASSERT_TRUE(QTest::qWaitFor([&] { return program_->battle() == nullptr && program_->selection(); }, 5000))
             << "round " << round;
-        EXPECT_EQ(world.game.Lost1[0] + world.game.Lost2[0], 1) << "round " << round;
+        const double lost = world.game.Lost1[0] + world.game.Lost1[1] + world.game.Lost2[0] + world.game.Lost2[1];
+        EXPECT_EQ(lost, both ? 2 : 1) << "round " << round;
         // The ships are given back, so the game never runs out of them.
         world.game.Lost1.fill(0);
         world.game.Lost2.fill(0);
