@@ -29,7 +29,7 @@ bench: setup
 	@bash bench/run.sh
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench
 
 # Plays the recorded game again and rewrites how it is expected to end, so that a deliberate
 # change of the rules is reviewed as the diff of tests/play/replay_expected.txt.
