@@ -13,14 +13,7 @@ for f in "$ship1" "${alive2[@]}"; do [ -n "$f" ] || e2e_abort "the game folder l
 
 e2e_start_game
 sel=$(e2e_until_selection) || e2e_abort "no selection screen: $(e2e_windows)"
-e2e_click "$sel" "${SEL_PLAY[@]}"
-battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
-e2e_wait_active "$battle" 4 || e2e_abort "the battle screen never became the active window (active: $(e2e_active_window))"
-for _ in $(seq 30); do
-    e2e_is_maximised "$battle" && e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && break
-    sleep 0.1
-done
-H=$WIN_H
+e2e_play "$sel"
 sleep 0.5
 
 # Player 1 flies under player 2 (resting against the left wall) and fires until player 2's

@@ -37,15 +37,7 @@ shot=$(e2e_shot 01-selection)
 e2e_check "player 1 starts on Ship2a.bmp" e2e_selection_shows "$shot" "$sel" 1 "$ship1"
 e2e_check "player 2 starts on Ship2b.bmp" e2e_selection_shows "$shot" "$sel" 2 "$ship2"
 
-e2e_click "$sel" "${SEL_PLAY[@]}"
-battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
-e2e_wait_active "$battle" 4 || e2e_abort "the battle screen never became the active window (active: $(e2e_active_window))"
-for _ in $(seq 30); do
-    e2e_is_maximised "$battle" && e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && break
-    sleep 0.1
-done
-W=$WIN_W
-H=$WIN_H
+e2e_play "$sel"
 started=""
 for _ in $(seq 20); do
     shot=$(e2e_snap "$E2E_WORK/start.png")

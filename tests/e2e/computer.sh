@@ -38,15 +38,7 @@ changed=$(compare -metric AE "$E2E_WORK/icon-before.png" "$E2E_WORK/icon-chosen.
     e2e_fail "the computer icon looks the same after the click that hands player 2 to the computer"
 e2e_check "player 1's Next shows the second ship (Ship1a.bmp)" e2e_selection_shows "$chosen" "$sel" 1 "$shuttle1"
 
-e2e_click "$sel" "${SEL_PLAY[@]}"
-battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
-e2e_wait_active "$battle" 4 || e2e_abort "the battle screen never became the active window (active: $(e2e_active_window))"
-for _ in $(seq 30); do
-    e2e_is_maximised "$battle" && e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && break
-    sleep 0.1
-done
-W=$WIN_W
-H=$WIN_H
+e2e_play "$sel"
 # Laid out at W-51 with the empty sprite's width; a wider picture is pushed back inside the
 # right wall on the first tick.
 x1=$((W - 51 < W - w1 ? W - 51 : W - w1))

@@ -505,6 +505,20 @@ e2e_selection_shows() {
     e2e_find "$img" $((WIN_X + box[0])) $((WIN_Y + box[1])) "${box[2]}" "${box[3]}" "$bmp" >/dev/null
 }
 
+# Play! on the selection screen $1: waits until the battle screen is shown, active and
+# maximised, and sets battle (its window id), W and H (its size).
+e2e_play() {
+    e2e_click "$1" "${SEL_PLAY[@]}"
+    battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
+    e2e_wait_active "$battle" 4 || e2e_abort "the battle screen never became the active window (active: $(e2e_active_window))"
+    for _ in $(seq 30); do
+        e2e_is_maximised "$battle" && e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && break
+        sleep 0.1
+    done
+    W=$WIN_W
+    H=$WIN_H
+}
+
 # Starts the program and waits for the selection screen; prints its window id.
 e2e_until_selection() {
     local sel

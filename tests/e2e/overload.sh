@@ -14,15 +14,7 @@ e2e_start_game
 sel=$(e2e_until_selection) || e2e_abort "no selection screen: $(e2e_windows)"
 e2e_click "$sel" "${SEL_NEXT1[@]}"
 sleep 0.3
-e2e_click "$sel" "${SEL_PLAY[@]}"
-battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
-e2e_wait_active "$battle" 4 || e2e_abort "the battle screen never became the active window"
-for _ in $(seq 30); do
-    e2e_is_maximised "$battle" && e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && break
-    sleep 0.1
-done
-W=$WIN_W
-H=$WIN_H
+e2e_play "$sel"
 # The shuttle is pushed flush against the right wall on the first tick; its pulse runs up the
 # middle of it, from the nose at H-170.
 centre=$((W - w1 + w1 / 2))
