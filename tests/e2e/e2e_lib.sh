@@ -125,15 +125,23 @@ e2e_start_x() {
     grep -q '^[0-9][0-9]*$' "$fdfile" || e2e_abort "Xvfb gave no display number"
     E2E_DISPLAY=:$(head -n1 "$fdfile")
     export DISPLAY=$E2E_DISPLAY
-    # The window manager with its stock configuration (Alt+F4 closes the active window).
-    XDG_CONFIG_HOME=$E2E_WORK/config openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-    E2E_WM_PID=$!
-    # Up to 30 s: with the whole suite running in parallel a window manager can be slow to come up.
+    # The window manager with its stock configuration (Alt+F4 closes the active window). Under
+    # a heavily loaded machine it can give up on a display that has only just come up: it is
+    # started again, a few times, before the test gives up.
+    local tries=0
+    E2E_WM_PID=""
     for i in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        if [ -z "$E2E_WM_PID" ] || ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
+            [ "$tries" -ge 5 ] && break
+            tries=$((tries + 1))
+            XDG_CONFIG_HOME=$E2E_WORK/config openbox --sm-disable >>"$E2E_WORK/openbox.log" 2>&1 &
+            E2E_WM_PID=$!
+        fi
         sleep 0.1
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || e2e_abort "openbox did not start"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+        e2e_abort "openbox did not start ($tries tries): $(tail -n 5 "$E2E_WORK/openbox.log" 2>/dev/null)"
     e2e_log "X server $E2E_DISPLAY with openbox is up"
     e2e_start_watchdog
 }
