@@ -1,7 +1,7 @@
 #include "assets/damage.h"
 
 #include "assets/pixel_kit.h"
-#include "assets/random.h"
+#include "common/fixed_random.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +43,7 @@ struct Wound {
 
 // A ragged edge: how far the rim reaches out at a given angle, about 1 on average.
 double ragged(double angle, std::uint64_t seed, double depth) {
-    Random r(seed);
+    FixedRandom r(seed);
     const double p1 = r.range(0, 6.3), p2 = r.range(0, 6.3), p3 = r.range(0, 6.3);
     return 1.0 + depth * (0.5 * std::sin(3 * angle + p1) + 0.3 * std::sin(5 * angle + p2) + 0.2 * std::sin(9 * angle + p3));
 }
@@ -71,7 +71,7 @@ void scorch(QImage& image, const Wound& w) {
 }
 
 void crack(QImage& image, const Wound& w) {
-    Random r(w.seed);
+    FixedRandom r(w.seed);
     QPointF at = w.at;
     double angle = r.range(0, 2 * std::numbers::pi);
     for (int step = 0; step < 5; ++step) {
@@ -192,7 +192,7 @@ std::vector<Wound> planWounds(const QImage& ship, const DamagePlan& plan) {
 
     // Wound sizes follow the ship's size, so both ships wear their damage alike.
     const double scale = std::sqrt(static_cast<double>(hull.size())) / 32.0;
-    Random r(plan.seed);
+    FixedRandom r(plan.seed);
     std::vector<Wound> wounds;
     std::vector<QPointF> openings;  // where sparks and fire come from
     auto onHull = [&] { return hull[static_cast<std::size_t>(r.between(0, static_cast<int>(hull.size()) - 1))]; };

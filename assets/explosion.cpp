@@ -1,7 +1,7 @@
 #include "assets/explosion.h"
 
 #include "assets/pixel_kit.h"
-#include "assets/random.h"
+#include "common/fixed_random.h"
 
 #include <QPainter>
 
@@ -77,7 +77,7 @@ QPointF centreOf(const QImage& ship) {
 
 // The hull broken along the cells around a few random points, each cell flying off
 // away from the blast.
-std::vector<Piece> breakUp(const QImage& ship, QPointF centre, double reach, Random& r) {
+std::vector<Piece> breakUp(const QImage& ship, QPointF centre, double reach, FixedRandom& r) {
     std::vector<QPoint> cells;
     std::vector<QPoint> hull;
     for (int y = 0; y < ship.height(); ++y)
@@ -175,7 +175,7 @@ Blast prepare(const QImage& ship, std::uint64_t seed) {
     Blast b;
     b.centre = centreOf(ship);
     b.radius = std::min(ship.width(), ship.height()) / 2.0 - 1.5;
-    Random r(seed);
+    FixedRandom r(seed);
     b.pieces = breakUp(ship, b.centre, b.radius * 1.15, r);
     for (Puff& puff : b.puffs) {
         const double a = r.range(0, 2 * std::numbers::pi);

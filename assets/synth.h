@@ -1,5 +1,5 @@
 #pragma once
-#include "assets/random.h"
+#include "common/fixed_random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ public:
     bool chance(double probability) { return random_.unit() < probability; }
 
 private:
-    Random random_;
+    FixedRandom random_;
 };
 
 class LowPass {

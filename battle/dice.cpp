@@ -2,6 +2,7 @@
 #include "battle/dice.h"
 
 #include "battle/routines.h"
+#include "common/fixed_random.h"
 #include "common/int.h"
 
 #include <cmath>
@@ -10,19 +11,14 @@ namespace korvane {
 
 namespace {
 
-std::uint64_t splitmix64(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 }  // namespace
 
 void DiceGenerator::reseed(std::uint64_t seed) {
-    for (auto& word : s_) word = splitmix64(seed);
+    // Seeds a second apart differ in a few bits only: spread each over the whole state.
+    FixedRandom spread(seed);
+    for (auto& word : s_) word = spread.next();
 }
 
 std::uint64_t DiceGenerator::nextBits() {

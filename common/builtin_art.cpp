@@ -1,5 +1,7 @@
 #include "common/builtin_art.h"
 
+#include "common/fixed_random.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,22 +14,6 @@
 namespace korvane::art {
 
 namespace {
-
-// SplitMix64 with a fixed seed: the same sky on every run.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t state_;
-};
 
 // The shapes a star can take, as pixel offsets from its top-left corner.
 using Shape = std::vector<std::pair<int, int>>;
@@ -88,7 +74,7 @@ QImage starField() {
     image.setColor(1, qRgb(255, 255, 255));
     image.fill(0);
 
-    Random random(0x5a7f1e1dULL);
+    FixedRandom random(0x5a7f1e1dULL);
     std::vector<const Shape*> shapes;
     for (const StarKind& kind : kStarKinds)
         for (int i = 0; i < kind.count; ++i) shapes.push_back(kind.shape);

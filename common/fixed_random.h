@@ -1,13 +1,14 @@
 #pragma once
 #include <cstdint>
 
-namespace korvane::assets {
+namespace korvane {
 
-// SplitMix64: a tiny generator whose whole state is one number, so every picture and
-// sound that draws from it comes out the same on every build and every machine.
-class Random {
+// SplitMix64: a tiny generator whose whole state is one number. Seeded with a constant it
+// gives the same pictures and sounds on every build and every machine; it also spreads a
+// seed that changes little (the clock) over a larger generator's state.
+class FixedRandom {
 public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
+    explicit FixedRandom(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
@@ -20,6 +21,8 @@ public:
     double range(double low, double high) { return low + (high - low) * unit(); }
     // In [low, high], both ends included.
     int between(int low, int high) { return low + static_cast<int>(next() % static_cast<std::uint64_t>(high - low + 1)); }
+    // In [0, n).
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
     // In [-1, 1).
     double signedUnit() { return 2.0 * unit() - 1.0; }
 
@@ -27,4 +30,4 @@ private:
     std::uint64_t state_;
 };
 
-}  // namespace korvane::assets
+}  // namespace korvane
