@@ -18,14 +18,7 @@ sleep 0.5
 
 # Player 1 flies under player 2 (resting against the left wall) and fires until player 2's
 # place shows none of its living pictures: the destruction has begun.
-e2e_keydown z
-for _ in $(seq 40); do
-    sleep 0.2
-    shot=$(e2e_snap "$E2E_WORK/flight.png")
-    read -r x1 _ < <(e2e_find "$shot" 0 $((H - 170)) 400 120 "$ship1") || x1=""
-    [ -n "$x1" ] && [ "$x1" -le 5 ] && break
-done
-[ -n "$x1" ] && [ "$x1" -le 5 ] || e2e_abort "player 1 did not reach the left wall (see $(e2e_shot 01-flight))"
+e2e_fly_to_left_wall "$ship1" flight.png || e2e_abort "player 1 did not reach the left wall (see $(e2e_shot 01-flight))"
 e2e_keydown c
 exploding=""
 for _ in $(seq 100); do

@@ -48,16 +48,10 @@ done
 e2e_shot 02-start >/dev/null
 
 # --- player 1 flies left until it rests against the wall, under player 2 ---
-e2e_keydown z
-x1=""
-for _ in $(seq 40); do
-    sleep 0.2
-    shot=$(e2e_snap "$E2E_WORK/flight.png")
-    read -r x1 _ < <(e2e_find "$shot" 0 $((H - 170)) 400 120 "$ship1") || x1=""
-    [ -n "$x1" ] && [ "$x1" -le 5 ] && break
-done
+reached=yes
+e2e_fly_to_left_wall "$ship1" flight.png || reached=""
 cp "$shot" "$E2E_ART/03-at-the-wall.png"
-[ -n "$x1" ] && [ "$x1" -le 5 ] || e2e_abort "player 1 did not reach the left wall with Z held (left edge ${x1:-not found}; see $E2E_ART/03-at-the-wall.png)"
+[ -n "$reached" ] || e2e_abort "player 1 did not reach the left wall with Z held (left edge ${x1:-not found}; see $E2E_ART/03-at-the-wall.png)"
 e2e_log "ok: player 1 rests against the left wall (left edge $x1), centre x $((x1 + w1 / 2))"
 sleep 0.3
 
@@ -145,14 +139,7 @@ for _ in $(seq 25); do
 done
 [ -n "$started" ] || e2e_abort "player 2's second ship never showed at (10, 93) (see $(e2e_shot 10-second-round-start))"
 e2e_shot 10-second-round-start >/dev/null
-e2e_keydown z
-for _ in $(seq 40); do
-    sleep 0.2
-    shot=$(e2e_snap "$E2E_WORK/flight2.png")
-    read -r x1 _ < <(e2e_find "$shot" 0 $((H - 170)) 400 120 "$ship1") || x1=""
-    [ -n "$x1" ] && [ "$x1" -le 5 ] && break
-done
-[ -n "$x1" ] && [ "$x1" -le 5 ] || e2e_abort "player 1 did not reach the left wall in the second round (see $(e2e_shot 11-second-round-flight))"
+e2e_fly_to_left_wall "$ship1" flight2.png || e2e_abort "player 1 did not reach the left wall in the second round (see $(e2e_shot 11-second-round-flight))"
 e2e_keydown c
 over=$(e2e_wait_window '^Ship Selection Screen$' 30 545 349)
 e2e_keyup c

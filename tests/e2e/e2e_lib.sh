@@ -513,6 +513,21 @@ e2e_selection_shows() {
     e2e_find "$img" $((WIN_X + box[0])) $((WIN_Y + box[1])) "${box[2]}" "${box[3]}" "$bmp" >/dev/null
 }
 
+# Holds Z until player 1's ship (picture $1) rests against the left wall, under player 2;
+# the key stays held. Needs H. Sets x1 (the ship's left edge, or empty) and shot (the last
+# screenshot, kept as $2 in the work folder); returns 1 if the ship never got there.
+e2e_fly_to_left_wall() {
+    e2e_keydown z
+    x1=""
+    for _ in $(seq 40); do
+        sleep 0.2
+        shot=$(e2e_snap "$E2E_WORK/$2")
+        read -r x1 _ < <(e2e_find "$shot" 0 $((H - 170)) 400 120 "$1") || x1=""
+        [ -n "$x1" ] && [ "$x1" -le 5 ] && return 0
+    done
+    return 1
+}
+
 # Play! on the selection screen $1: waits until the battle screen is shown, active and
 # maximised, and sets battle (its window id), W and H (its size).
 e2e_play() {
