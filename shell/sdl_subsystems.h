@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+namespace korvane {
+
+// SDL serves the game's sound and gamepads, nothing else: it draws no window and leaves
+// the signals to the program. Each holder starts the subsystems it uses (SDL counts them,
+// so sound and gamepads share one initialisation) and stops them when it goes. Starting
+// and stopping are serialised, since the sound starts its own on its own thread.
+class SdlSubsystems {
+public:
+    explicit SdlSubsystems(std::uint32_t flags);  // SDL_INIT_AUDIO, SDL_INIT_GAMECONTROLLER, ...
+    ~SdlSubsystems();
+    SdlSubsystems(const SdlSubsystems&) = delete;
+    SdlSubsystems& operator=(const SdlSubsystems&) = delete;
+
+    // False when SDL could not start them: the game then goes on without.
+    bool started() const { return started_; }
+
+private:
+    std::uint32_t flags_;
+    bool started_ = false;
+};
+
+}  // namespace korvane
