@@ -1,10 +1,7 @@
 #include "battle/battle_painter.h"
 
+#include "battle/battle_watcher.h"
 #include "common/builtin_art.h"
-
-#ifdef KORVANE_TICK_LOG
-#include "bench/probes/frame_probe.h"  // bench builds only: which frame shows a key's effect
-#endif
 
 #include <QPainter>
 
@@ -88,9 +85,7 @@ void BattlePainter::paint(QPainter& painter, const BattleModel& m) const {
             if (s.shown && !s.picture.isNull()) painter.drawImage(QPointF(s.left, s.top), s.picture.image);
 
     for (std::size_t i = 0; i < m.panel.size(); ++i) paintPanel(painter, m.panel[i], i);
-#ifdef KORVANE_TICK_LOG
-    bench::ProbePainted(m.ship[0].left);
-#endif
+    if (gBattleWatcher) gBattleWatcher->painted(m);
 }
 
 void BattlePainter::paintBackground(QPainter& painter, const BattleModel& m) const {

@@ -1,8 +1,6 @@
 #include "battle/paced_ticker.h"
 
-#ifdef KORVANE_TICK_LOG
-#include "bench/probes/tick_log.h"  // bench builds only: every tick's time, written at the end
-#endif
+#include "battle/battle_watcher.h"
 
 #include <QSocketNotifier>
 
@@ -46,9 +44,7 @@ void PacedTicker::start(int ticksPerSecond) {
     nextDeadlineNs_ = 0;  // the first tick is due at once
     ticksRun_ = 0;
     running_ = true;
-#ifdef KORVANE_TICK_LOG
-    bench::TickerStarted(parent());
-#endif
+    if (gBattleWatcher) gBattleWatcher->tickerStarted(parent());
     arm();
 }
 
@@ -56,9 +52,7 @@ void PacedTicker::stop() {
     running_ = false;
     timer_.stop();
     disarmDeadline();
-#ifdef KORVANE_TICK_LOG
-    bench::TickerStopped();
-#endif
+    if (gBattleWatcher) gBattleWatcher->tickerStopped();
 }
 
 void PacedTicker::onTimer() {
@@ -68,9 +62,7 @@ void PacedTicker::onTimer() {
         ++ran;
         ++ticksRun_;
         nextDeadlineNs_ += periodNs_;
-#ifdef KORVANE_TICK_LOG
-        bench::TickRan();
-#endif
+        if (gBattleWatcher) gBattleWatcher->tickRan();
         if (!tick_()) {
             stop();
             break;

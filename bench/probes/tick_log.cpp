@@ -1,7 +1,6 @@
 #include "bench/probes/tick_log.h"
 
 #include "bench/probes/clock.h"
-#include "bench/probes/frame_probe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,16 +51,8 @@ private:
 
 }  // namespace
 
-void TickerStarted(QObject* battleScreen) {
-    TickLog::instance();
-    ProbeTickerStarted(battleScreen);
-}
-
-void TickRan() {
-    TickLog::instance().stamp();
-    ProbeTickRan();
-}
-
+void TickerStarted() { TickLog::instance(); }
+void TickRan() { TickLog::instance().stamp(); }
 void TickerStopped() { TickLog::instance().write(); }
 
 }  // namespace korvane::bench
