@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace korvane {
 
 namespace {
@@ -44,13 +46,19 @@ namespace {
 // A pixel of margin all round: positions are fractional and drawing rounds them.
 QRect covering(const QRectF& r, float margin) { return r.adjusted(-margin, -margin, margin, margin).toAlignedRect(); }
 
+QRect lineArea(const Line& line) {
+    return covering(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2)).normalized(), line.width / 2 + 1);
+}
+QRect spriteArea(const Sprite& s) { return covering(QRectF(s.left, s.top, s.width, s.height), 1); }
+QRect panelArea(const StatusPanel& p) {
+    return covering(QRectF(p.left, p.top, StatusPanel::kWidth, StatusPanel::kHeight), 0);
+}
+
 QRegion shotsArea(const BattleModel& m) {
     QRegion area;
     for (const auto& lines : m.lines)
         for (const Line& line : lines)
-            if (line.shown)
-                area += covering(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2)).normalized(),
-                                 line.width / 2 + 1);
+            if (line.shown) area += lineArea(line);
     return area;
 }
 
@@ -60,18 +68,23 @@ QRegion BattlePainter::movingArea(const BattleModel& m) {
     QRegion area = shotsArea(m);
     for (const auto* sprites : {&m.missile, &m.ship})
         for (const Sprite& s : *sprites)
-            if (s.shown) area += covering(QRectF(s.left, s.top, s.width, s.height), 1);
+            if (s.shown) area += spriteArea(s);
     return area;
 }
 
 QRegion BattlePainter::statusArea(const BattleModel& m) {
     QRegion area = shotsArea(m);
-    for (const StatusPanel& p : m.panel) area += covering(QRectF(p.left, p.top, StatusPanel::kWidth, StatusPanel::kHeight), 0);
+    for (const StatusPanel& p : m.panel) area += panelArea(p);
     return area;
 }
 
 void BattlePainter::paint(QPainter& painter, const BattleModel& m) const {
-    paintBackground(painter, m);
+    paint(painter, m, QRect(0, 0, static_cast<int>(std::ceil(m.W)), static_cast<int>(std::ceil(m.H))));
+}
+
+void BattlePainter::paint(QPainter& painter, const BattleModel& m, const QRegion& exposed) const {
+    paintBackground(painter, m, exposed);
+    painter.setClipRegion(exposed);
 
     for (const auto& lines : m.lines)
         for (const Line& line : lines) {
@@ -82,25 +95,30 @@ void BattlePainter::paint(QPainter& painter, const BattleModel& m) const {
 
     for (const auto* sprites : {&m.missile, &m.ship})
         for (const Sprite& s : *sprites)
-            if (s.shown && !s.picture.isNull()) painter.drawImage(QPointF(s.left, s.top), s.picture.image);
+            if (s.shown && !s.picture.isNull())
+                painter.drawImage(QPointF(s.left, s.top), s.picture.image);
 
-    for (std::size_t i = 0; i < m.panel.size(); ++i) paintPanel(painter, m.panel[i], i);
+    for (std::size_t i = 0; i < m.panel.size(); ++i)
+        paintPanel(painter, m.panel[i], i);
     if (gBattleWatcher) gBattleWatcher->painted(m);
 }
 
-void BattlePainter::paintBackground(QPainter& painter, const BattleModel& m) const {
-    const QRectF area(0, 0, m.W, m.H);
-    if (!m.showsStarField) {
-        painter.fillRect(area, qColour(m.backColour));
-        return;
-    }
-    // The star field is opaque: the back colour shows only where the window is larger.
-    const QRectF sky = area.intersected(QRectF(0, 0, starField_.width(), starField_.height()));
-    painter.drawPixmap(0, 0, starField_);
+void BattlePainter::paintBackground(QPainter& painter, const BattleModel& m, const QRegion& exposed) const {
     const QColor back = qColour(m.backColour);
-    if (sky.right() < area.right()) painter.fillRect(QRectF(sky.right(), 0, area.right() - sky.right(), m.H), back);
-    if (sky.bottom() < area.bottom())
-        painter.fillRect(QRectF(0, sky.bottom(), sky.width(), area.bottom() - sky.bottom()), back);
+    const QRect sky = m.showsStarField ? starField_.rect() : QRect();
+    // One exposed rectangle at a time, the painter clipped to just that rectangle: under a
+    // clip of several rectangles the raster engine cuts a copy into spans and hands them to
+    // its pool of threads, waking them all on nearly every frame.
+    painter.save();
+    for (const QRect& r : exposed) {
+        painter.setClipRect(r);
+        // The star field is opaque: the back colour shows only where the window is larger.
+        const QRect starry = r.intersected(sky);
+        if (!starry.isEmpty()) painter.drawPixmap(starry.topLeft(), starField_, starry);
+        if (starry != r)
+            for (const QRect& bare : QRegion(r).subtracted(starry)) painter.fillRect(bare, back);
+    }
+    painter.restore();
 }
 
 void BattlePainter::paintPanel(QPainter& painter, const StatusPanel& p, std::size_t which) const {

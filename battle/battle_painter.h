@@ -18,6 +18,10 @@ namespace korvane {
 class BattlePainter {
 public:
     BattlePainter();
+    // Paints what lies in `exposed`, the part of the window a frame or the window system
+    // asks for, with the painter clipped to it.
+    void paint(QPainter& painter, const BattleModel& model, const QRegion& exposed) const;
+    // The whole screen.
     void paint(QPainter& painter, const BattleModel& model) const;
 
     // Everything that moves from one tick to the next: the ships, missiles and shots. The
@@ -29,7 +33,7 @@ public:
     static QRegion statusArea(const BattleModel& model);
 
 private:
-    void paintBackground(QPainter& painter, const BattleModel& model) const;
+    void paintBackground(QPainter& painter, const BattleModel& model, const QRegion& exposed) const;
     void paintPanel(QPainter& painter, const StatusPanel& panel, std::size_t which) const;
     const QImage& panelFace(const QPainter& painter, const StatusPanel& panel, std::size_t which) const;
 

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -163,10 +164,10 @@ void BattleScreen::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void BattleScreen::paintEvent(QPaintEvent*) {
+void BattleScreen::paintEvent(QPaintEvent* event) {
     if (closed_) return;
     QPainter painter(this);
-    painter_.paint(painter, *model_);
+    painter_.paint(painter, *model_, event->region());
 }
 
 void BattleScreen::keyPressEvent(QKeyEvent* event) {
