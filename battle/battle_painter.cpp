@@ -88,18 +88,18 @@ void BattlePainter::paint(QPainter& painter, const BattleModel& m, const QRegion
 
     for (const auto& lines : m.lines)
         for (const Line& line : lines) {
-            if (!line.shown) continue;
+            if (!line.shown || !exposed.intersects(lineArea(line))) continue;
             painter.setPen(QPen(qColour(line.colour), line.width, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
         }
 
     for (const auto* sprites : {&m.missile, &m.ship})
         for (const Sprite& s : *sprites)
-            if (s.shown && !s.picture.isNull())
+            if (s.shown && !s.picture.isNull() && exposed.intersects(spriteArea(s)))
                 painter.drawImage(QPointF(s.left, s.top), s.picture.image);
 
     for (std::size_t i = 0; i < m.panel.size(); ++i)
-        paintPanel(painter, m.panel[i], i);
+        if (exposed.intersects(panelArea(m.panel[i]))) paintPanel(painter, m.panel[i], i);
     if (gBattleWatcher) gBattleWatcher->painted(m);
 }
 

@@ -19,7 +19,7 @@ class BattlePainter {
 public:
     BattlePainter();
     // Paints what lies in `exposed`, the part of the window a frame or the window system
-    // asks for, with the painter clipped to it.
+    // asks for, with the painter clipped to it; whatever lies wholly outside it is skipped.
     void paint(QPainter& painter, const BattleModel& model, const QRegion& exposed) const;
     // The whole screen.
     void paint(QPainter& painter, const BattleModel& model) const;
