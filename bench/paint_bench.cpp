@@ -1,5 +1,7 @@
-// Painting one frame of a battle in full swing onto an image the size of the screen, as
-// the battle window paints its backing store. Run in the game's folder it paints the
+// Painting a frame of a battle in full swing onto an image the size of the screen, as the
+// battle window paints its backing store: what a frame in flight repaints (where the ships,
+// missiles and shots were a tick ago and are now, clipped to that), and the whole frame that
+// a window's first showing or a resize asks for. Run in the game's folder it paints the
 // generated ship pictures; elsewhere plain pictures of the same names.
 #include "bench/battle_in_flight.h"
 #include "battle/battle_painter.h"
@@ -21,24 +23,44 @@ Picture gamePicture(std::string_view name) {
     return findInWorkingDir(name) ? loadPicture(name) : testing::fakePicture(name);
 }
 
-void BM_PaintBattleFrame(benchmark::State& state) {
+// The battle's picture source, the model of a frame in flight, and the region a frame repaints.
+struct FrameInFlight {
+    BattleInFlight battle;
+    QRegion repainted;
+    FrameInFlight(int W, int H) : battle(static_cast<float>(W), static_cast<float>(H), gamePicture) {
+        const QRegion before = BattlePainter::movingArea(battle.model());
+        battle.tick();
+        repainted = before.united(BattlePainter::movingArea(battle.model()));
+    }
+};
+
+void paintFrames(benchmark::State& state, bool wholeFrame) {
     const int W = static_cast<int>(state.range(0));
     const int H = static_cast<int>(state.range(1));
-    const BattleInFlight battle(static_cast<float>(W), static_cast<float>(H), gamePicture);
+    const FrameInFlight frame(W, H);
     const BattlePainter painter;
     // The window system's backing store of a 24-bit screen holds this format.
-    QImage frame(W, H, QImage::Format_RGB32);
+    QImage image(W, H, QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter p(&frame);
-        painter.paint(p, battle.model());
+        QPainter p(&image);
+        if (wholeFrame)
+            painter.paint(p, frame.battle.model());
+        else
+            painter.paint(p, frame.battle.model(), frame.repainted);
         p.end();
-        benchmark::DoNotOptimize(frame.constBits());
+        benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["pulses"] = battle.pulsesShown();
-    state.counters["missiles"] = battle.missilesShown();
-    if (const char* path = std::getenv("KORVANE_BENCH_FRAME"); path && *path) frame.save(QString::fromLocal8Bit(path));
+    state.counters["pulses"] = frame.battle.pulsesShown();
+    state.counters["missiles"] = frame.battle.missilesShown();
+    state.counters["rectangles"] = frame.repainted.rectCount();
+    if (const char* path = std::getenv("KORVANE_BENCH_FRAME"); path && *path && wholeFrame)
+        image.save(QString::fromLocal8Bit(path));
 }
-BENCHMARK(BM_PaintBattleFrame)->Args({1280, 800})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+void BM_PaintBattleFrame(benchmark::State& state) { paintFrames(state, true); }
+void BM_PaintBattleFrameClipped(benchmark::State& state) { paintFrames(state, false); }
+BENCHMARK(BM_PaintBattleFrameClipped)->Args({1280, 800})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintBattleFrame)->Args({1280, 800})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvane::bench
