@@ -1,32 +1,42 @@
 #!/usr/bin/env bash
 # Prints the table of measured figures against their goals, as Markdown, from name=value
-# lines (the benchmarks' medians and measure_program.sh's figures) in FIGURES.
-#   report.sh FIGURES
+# lines in FIGURES (the benchmarks' medians, the summaries of the screen runs) and the rows of
+# each ROWS file, in order. A row is "name | figure | unit | kind | goal | goal's text", where
+# kind is "max" (passes at or below the goal), "near TOLERANCE" (within it of the goal) or
+# "info" (no goal: shown for what it explains). A name holding "@SIZE" stands for one row
+# for each screen size of $BENCH_SIZES; a figure with a name_range gets its range shown.
+#   report.sh FIGURES ROWS...
 set -euo pipefail
-awk -F= '
-  { v[$1] = $2 }
-  # kind: "max" passes at or below the goal, "near" within tolerance of it.
-  function row(figure, name, unit, kind, goal, goalText,   x, ok) {
-    if (!(name in v) || v[name] == "nan" || v[name] == "") { printf "| %s | not measured | %s | miss |\n", figure, goalText; return }
-    x = v[name] + 0
-    ok = kind == "near" ? (x - goal <= tolerance && goal - x <= tolerance) : x <= goal
-    printf "| %s | %s %s | %s | %s |\n", figure, v[name], unit, goalText, ok ? "pass" : "miss"
+figures=$1
+shift
+awk -v sizes="${BENCH_SIZES:-}" '
+  FILENAME == ARGV[1] { i = index($0, "="); if (i) v[substr($0, 1, i - 1)] = substr($0, i + 1); next }
+  function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+  function row(name, figure, unit, kind, goal, goalText,   x, ok, shown, result, tolerance) {
+    if (!(name in v) || v[name] == "nan" || v[name] == "") { shown = "not measured"; result = kind == "info" ? "" : "miss" }
+    else {
+      x = v[name] + 0
+      shown = v[name] " " unit
+      if ((name "_range") in v) shown = shown " (" v[name "_range"] ")"
+      if (kind == "info") result = ""
+      else {
+        if (kind ~ /^near/) { tolerance = substr(kind, 6) + 0; ok = x - goal <= tolerance && goal - x <= tolerance }
+        else ok = x <= goal + 0
+        result = ok ? "pass" : "miss"
+      }
+    }
+    printf "| %s | %s | %s | %s |\n", figure, shown, kind == "info" ? "—" : goalText, result
   }
-  END {
-    print "| figure | measured | goal | result |"
-    print "|---|---|---|---|"
-    row("one tick of the rules, both ships firing, both missiles in flight (median)", "BM_TickBothFiringMissilesInFlight", "ns", "max", 200, "≤ 200 ns")
-    row("a whole scripted game, rules only: player 1 destroys both of player 2'"'"'s ships (median)", "BM_WholeScriptedGame", "ms", "max", 5, "≤ 5 ms")
-    row("painting a battle frame in flight at 1280 × 800 (median)", "BM_PaintBattleFrame/1280/800", "ms", "max", 1.0, "≤ 1.0 ms")
-    row("painting a battle frame in flight at 1920 × 1080 (median)", "BM_PaintBattleFrame/1920/1080", "ms", "max", 2.0, "≤ 2.0 ms")
-    tolerance = 0.1
-    row("tick rate of the program in battle, over 10 s", "tick_rate", "ticks/s", "near", 60.0, "60.0 ± 0.1 ticks/s")
-    row("gap between two ticks, 99th percentile", "tick_gap_ms_p99", "ms", "max", 17.5, "≤ 17.5 ms")
-    row("CPU of the program in battle", "battle_cpu_percent", "% of a core", "max", 5, "≤ 5%")
-    row("CPU of the program on the selection screen", "selection_cpu_percent", "% of a core", "max", 1, "≤ 1%")
-    row("key press to the frame that shows it, median", "key_ms_median", "ms", "max", 9, "≤ 9 ms")
-    row("key press to the frame that shows it, 95th percentile", "key_ms_p95", "ms", "max", 17, "≤ 17 ms")
-    row("start to the splash screen shown", "splash_ms", "ms", "max", 300, "≤ 300 ms")
-    row("Play! to the battle screen shown", "battle_shown_ms", "ms", "max", 150, "≤ 150 ms")
-    row("peak memory in battle (VmHWM)", "battle_vmhwm_mb", "MB", "max", 60, "≤ 60 MB")
-  }' "$1"
+  FNR == 1 && !header { print "| figure | measured | goal | result |"; print "|---|---|---|---|"; header = 1 }
+  /^#/ || NF == 0 { next }
+  {
+    n = split($0, f, "|")
+    for (k = 1; k <= n; k++) f[k] = trim(f[k])
+    if (f[1] !~ /@SIZE/) { row(f[1], f[2], f[3], f[4], f[5], f[6]); next }
+    m = split(sizes, s, " ")
+    for (k = 1; k <= m; k++) {
+      name = f[1]; sub(/@SIZE/, "@" s[k], name)
+      label = s[k]; sub(/x/, " × ", label)
+      row(name, f[2] " at " label, f[3], f[4], f[5], f[6])
+    }
+  }' "$figures" "$@"
