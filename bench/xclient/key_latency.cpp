@@ -12,7 +12,8 @@ namespace {
 constexpr std::int64_t kMs = 1'000'000;
 constexpr std::int64_t kNewFrameNs = 6 * kMs;   // a report this long after a key went down comes from a later frame
 constexpr std::int64_t kShowWithinNs = 500 * kMs;
-constexpr int kWiden = 40;                       // pixels each side of the ship's rectangle
+constexpr int kWiden = 120;                      // pixels each side of the ship's rectangle
+constexpr int kOffTheWallFrames = 5;             // the push that takes the ship off its starting wall
 constexpr int kRestTries = 8;
 constexpr const char* kLeft = "z";
 constexpr const char* kRight = "x";
@@ -43,6 +44,11 @@ KeyLatency::KeyLatency(XDisplay& x, Window window) : x_(x), window_(window) {
     const int left = std::max(0, lowest->x - kWiden);
     const int right = std::min(whole.w, lowest->x + lowest->w + kWiden);
     ship_ = {left, lowest->y, right - left, lowest->h};
+    // The ship starts near the right wall, off which it would bounce at half speed: a speed
+    // that the thrust keys' steps could no longer cancel. Away from it, and to rest.
+    push(kLeft, kOffTheWallFrames);
+    push(kRight, kOffTheWallFrames);
+    bringToRest();
     startCentre_ = centreX(x_.pixels(window_, ship_));
 }
 

@@ -8,9 +8,9 @@ namespace korvane::xclient {
 // Times key presses of player 1's thrust keys from outside the program: a key goes down
 // through XTest, and the clock stops at the damage report of the first frame whose pixels
 // show player 1's ship somewhere else. The ship is found as the lowest ship-sized rectangle
-// redrawn while nothing moves (it starts at the bottom right). Each press pushes it back
-// towards where it started, and the other thrust key, held for as many frames as the press
-// pushed it, brings it to rest again.
+// redrawn while nothing moves (it starts at the bottom right), and first taken a little way
+// off the wall. Each press pushes it back towards where it then came to rest, and the other
+// thrust key, held for as many frames as the press pushed it, brings it to rest again.
 class KeyLatency {
 public:
     enum class Outcome { Shown, Missed, Unsettled };
