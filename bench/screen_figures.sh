@@ -12,8 +12,8 @@
 #   ref_frame_rate, game_private_mb, game_pss_mb, ref_private_mb, ref_pss_mb
 # The program may have threads of its own (sound, gamepads) and no sound server to talk to:
 # every thread is counted, and none is waited for.
-# With $BENCH_PROFILE naming a file, perf records the program's call stacks into it over the
-# battle's span (and the figures of that run bear perf's own cost).
+# With $BENCH_PROFILE naming a file, perf records the call stacks of the program and of the
+# reference into it over the battle's span (and the figures of that run bear perf's own cost).
 # $BENCH_PROGRAM names another build of the program to measure in place of BUILD_DIR's (to
 # hold two versions against each other); $BENCH_KEY_PRESSES=0 leaves the key presses out.
 #   screen_figures.sh SIZE BUILD_DIR GAME_DIR WORK_DIR
@@ -85,7 +85,7 @@ ref_frames=$!
 read_all() { echo "$(bench_now_ns) $(bench_cpu_ticks "$game") $(bench_cpu_ticks "$game_x") $(bench_cpu_ticks "$ref") $(bench_cpu_ticks "$ref_x") $(bench_wakeups "$game") $(bench_wakeups "$ref")"; }
 before=$(read_all)
 if [ -n "${BENCH_PROFILE:-}" ]; then
-  perf record -g -q -o "$BENCH_PROFILE" -p "$game" -- sleep "$battle_seconds" >"$work/perf.log" 2>&1 || sleep "$battle_seconds"
+  perf record -g -q -o "$BENCH_PROFILE" -p "$game,$ref" -- sleep "$battle_seconds" >"$work/perf.log" 2>&1 || sleep "$battle_seconds"
 else
   sleep "$battle_seconds"
 fi
