@@ -1,10 +1,8 @@
 #include "shell/program.h"
-#include "shell/quiet_audio.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    korvane::silenceAudioMessages();
     QApplication app(argc, argv);
     // The battle screen closes before the selection screen shows: a moment with no window
     // must not end the game.
