@@ -12,14 +12,7 @@ PULSE_DIR=""
 
 pulse_start() {
     PULSE_DIR=$1
-    mkdir -p "$PULSE_DIR"
-    chmod 700 "$PULSE_DIR"
-    # -n: no default configuration, so nothing of the machine's own set-up is loaded.
-    XDG_RUNTIME_DIR=$PULSE_DIR HOME=$PULSE_DIR pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-        --use-pid-file=no --disallow-exit --disallow-module-loading=no \
-        --load="module-null-sink sink_name=korvane_null rate=44100" \
-        --load="module-native-protocol-unix socket=$PULSE_DIR/native" \
-        --log-target=file:"$PULSE_DIR/server.log" </dev/null >/dev/null 2>&1 &
+    bash "$(dirname "${BASH_SOURCE[0]}")/pulse_server.sh" "$PULSE_DIR" &
     PULSE_PID=$!
     export PULSE_SERVER=unix:$PULSE_DIR/native
     [ -n "${PULSE_NO_TRAP:-}" ] || trap pulse_cleanup EXIT
