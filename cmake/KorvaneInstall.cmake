@@ -19,6 +19,7 @@ set(korvane_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvane)
 set(korvane_dist ${CMAKE_SOURCE_DIR}/dist)
 set(korvane_stage ${CMAKE_BINARY_DIR}/dist)
 
+target_compile_definitions(korvane PRIVATE KORVANE_APP_ID="${KORVANE_APP_ID}")
 install(TARGETS korvane RUNTIME DESTINATION ${KORVANE_INSTALL_PROGRAMDIR})
 install(FILES ${KORVANE_GAME_FILES} DESTINATION ${KORVANE_INSTALL_DATADIR})
 
