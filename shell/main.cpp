@@ -4,6 +4,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Desktops match the windows to the menu entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     // The battle screen closes before the selection screen shows: a moment with no window
     // must not end the game.
     app.setQuitOnLastWindowClosed(false);
