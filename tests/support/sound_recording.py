@@ -103,10 +103,14 @@ class Recorder(threading.Thread):
 
 
 def find_onset(samples, begin, end):
-    """The first loud sample after at least 10 ms of silence: a sound still ringing from before
-    is not taken for a new one."""
+    """The first loud sample from `begin` on that follows at least 10 ms of silence: a sound
+    still ringing from before is not taken for a new one. The silence may lie before `begin`,
+    since a sound can start sooner after its call than that."""
     quiet = 0
-    for i in range(max(begin, 0), min(end, len(samples))):
+    for i in range(max(begin - RATE // 50, 0), min(end, len(samples))):
+        if i < begin:
+            quiet = quiet + 1 if abs(samples[i]) <= THRESHOLD else 0
+            continue
         if abs(samples[i]) > THRESHOLD:
             if quiet >= RATE // 100:
                 return i
