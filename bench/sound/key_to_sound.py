@@ -4,7 +4,7 @@
 Run with DISPLAY and PULSE_SERVER set and the window that sounds on F active (see
 key_to_sound.sh): records the null sink's monitor, presses F through XTest a number of times
 and finds each sound in the recording.
-Usage: key_to_sound.py PRESSER [PRESSES]   Prints one line per figure: name, value."""
+Usage: key_to_sound.py PRESSER [PRESSES]   Prints one name=value line per figure."""
 import os
 import statistics
 import subprocess
@@ -35,15 +35,15 @@ def main():
     time.sleep(1.0)
     recorder.stop()
     heard = [f for f in rec.sounds_after(recorder, moments, SPACING_MS / 1000) if f]
-    print(f"presses {len(moments)}")
-    print(f"silent {len(moments) - len(heard)}")
+    print(f"key_sound_presses={len(moments)}")
+    print(f"key_sound_silent={len(moments) - len(heard)}")
     if heard:
         delays = [delay for delay, _ in heard]
-        print(f"latency_min_ms {min(delays):.1f}")
-        print(f"latency_median_ms {statistics.median(delays):.1f}")
-        print(f"latency_p95_ms {percentile(delays, 95):.1f}")
-        print(f"heard_min_ms {min(length for _, length in heard):.0f}")
-        print(f"heard_max_ms {max(length for _, length in heard):.0f}")
+        print(f"key_sound_ms_min={min(delays):.1f}")
+        print(f"key_sound_ms_median={statistics.median(delays):.1f}")
+        print(f"key_sound_ms_p95={percentile(delays, 95):.1f}")
+        print(f"key_sound_heard_ms_min={min(length for _, length in heard):.0f}")
+        print(f"key_sound_heard_ms_max={max(length for _, length in heard):.0f}")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 # Key press to sound onset: the key-to-sound window under Xvfb with openbox, sounding through a
 # private PulseAudio null sink. Usage: key_to_sound.sh PROGRAM PRESSER GAME_FOLDER [PRESSES]
 # (PRESSER is korvane_press_keys)
-# Prints the figures of key_to_sound.py.
+# Prints the figures of key_to_sound.py as name=value lines.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1") presser=$(realpath "$2") game=$3 presses=${4:-30}
@@ -35,7 +35,5 @@ window=$(timeout 20 xdotool search --sync --name '^Key to sound$' | head -n1)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 1
 python3 "$here/key_to_sound.py" "$presser" "$presses"
-if [ -s "$work/window.err" ]; then
-    echo "printed $(wc -l <"$work/window.err")"
-    sed 's/^/stderr: /' "$work/window.err" | head -n 5
-fi
+# Whatever the sound path said: a sound that is silent must also say nothing.
+echo "key_sound_stderr_lines=$(wc -l <"$work/window.err")"
