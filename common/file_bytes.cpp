@@ -56,7 +56,8 @@ FileBytes readFileBytes(const std::filesystem::path& path, std::uintmax_t maxByt
     struct stat status{};
     if (::fstat(file.get(), &status) != 0) return refused(FileFault::ReadError, "read error: " + systemWords(errno));
     if (!S_ISREG(status.st_mode)) return refused(FileFault::NotRegularFile, "not a regular file");
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return refused(FileFault::TooLarge, "the file is too large");
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        return refused(FileFault::TooLarge, "the file is too large");
 
     // Read to the end rather than trusting the size: a file may grow or shrink meanwhile, and
     // some (under /proc) declare none at all.

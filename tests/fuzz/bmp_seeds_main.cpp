@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
             image.setColorCount(bits == 4 ? 16 : 40);
             for (int i = 0; i < image.colorCount(); ++i) image.setColor(i, qRgb(i * 6, 255 - i * 6, i * 3));
             for (int y = 0; y < size.height(); ++y)
-                for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, (x < size.width() / 2 ? y : x * 7 + y) % image.colorCount());
+                for (int x = 0; x < size.width(); ++x)  // a run on the left, varied pixels on the right
+                    image.setPixel(x, y, (x < size.width() / 2 ? y : x * 7 + y) % image.colorCount());
             const QByteArray encoded = korvane::assets::encodeRunLengthBmp(image, bits);
             for (const QByteArray& bytes : {encoded, withSkips(encoded)}) {
                 const QString name = QString("%1/seed-%2.bmp").arg(folder).arg(written++);
