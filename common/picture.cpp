@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
 namespace korvane {
 
@@ -57,38 +56,44 @@ struct BmpHeader {
     }
 };
 
-using PixelCheck = std::string (*)(const QByteArray& bytes, const BmpHeader& header,
-                                   std::vector<SkippedPixels>& skipped);
+using PixelCheck = std::string (*)(const QByteArray& bytes, const BmpHeader& header);
+using PixelFinish = void (*)(QImage& image, const QByteArray& bytes, const BmpHeader& header);
 
 // Every row has a size known in advance: the file must hold them all.
-std::string checkRows(const QByteArray& bytes, const BmpHeader& h, std::vector<SkippedPixels>&) {
+std::string checkRows(const QByteArray& bytes, const BmpHeader& h) {
     const std::int64_t rowBytes = (h.width * h.bitsPerPixel + 31) / 32 * 4;
     const std::int64_t needed = static_cast<std::int64_t>(h.pixelOffset) + rowBytes * h.rows();
     if (needed <= bytes.size()) return {};
     return "the pixel data is cut short (" + std::to_string(bytes.size()) + " of " + std::to_string(needed) + " bytes)";
 }
 
-// Runs of pixels: the stream is walked as the decoder will walk it.
-std::string checkRuns(const QByteArray& bytes, const BmpHeader& h, std::vector<SkippedPixels>& skipped) {
-    if (h.height < 0) return "a compressed BMP must be stored bottom-up";
+RunLengthStream runLengthStream(const QByteArray& bytes, const BmpHeader& h) {
     const std::int64_t start = std::min<std::int64_t>(h.pixelOffset, bytes.size());
-    const auto* stream = reinterpret_cast<const unsigned char*>(bytes.constData()) + start;
-    RunLengthWalk walk = walkRunLengths(stream, bytes.size() - start, h.width, h.rows(),
-                                        static_cast<int>(h.bitsPerPixel));
-    skipped = std::move(walk.skipped);
-    return walk.fault;
+    return {reinterpret_cast<const unsigned char*>(bytes.constData()) + start, bytes.size() - start, h.width, h.rows(),
+            static_cast<int>(h.bitsPerPixel)};
+}
+
+// Runs of pixels: the stream is walked as the decoder will walk it.
+std::string checkRuns(const QByteArray& bytes, const BmpHeader& h) {
+    if (h.height < 0) return "a compressed BMP must be stored bottom-up";
+    return walkRunLengths(runLengthStream(bytes, h));
+}
+
+void clearSkipped(QImage& image, const QByteArray& bytes, const BmpHeader& h) {
+    clearSkippedPixels(image, runLengthStream(bytes, h));
 }
 
 struct PixelLayout {
     std::uint32_t compression;
     std::uint32_t bitsPerPixel;  // 0 where any depth will do
     PixelCheck check;
+    PixelFinish finish;  // on Qt's decoded 8-bit indexed picture; none where Qt leaves nothing to do
 };
 constexpr PixelLayout kPixelLayouts[] = {
-    {0, 0, checkRows},           // uncompressed
-    {kBitFields, 0, checkRows},  // uncompressed, colours in bit fields
-    {1, 8, checkRuns},           // run-length encoded, a byte a pixel
-    {2, 4, checkRuns},           // run-length encoded, half a byte a pixel
+    {0, 0, checkRows, nullptr},           // uncompressed
+    {kBitFields, 0, checkRows, nullptr},  // uncompressed, colours in bit fields
+    {1, 8, checkRuns, clearSkipped},      // run-length encoded, a byte a pixel
+    {2, 4, checkRuns, clearSkipped},      // run-length encoded, half a byte a pixel
 };
 
 }  // namespace
@@ -136,15 +141,14 @@ QImage decodeBmp(const QByteArray& bytes, const std::string& name) {
         return fail("the colour table is too large (" + std::to_string(h.colourTableEntries()) + " colours)");
     if (h.pixelOffset < h.headersEnd()) return fail("the pixel data starts inside the header");
 
-    std::vector<SkippedPixels> skipped;
-    if (const std::string fault = layout->check(bytes, h, skipped); !fault.empty()) return fail(fault);
+    if (const std::string fault = layout->check(bytes, h); !fault.empty()) return fail(fault);
 
     QImage image = QImage::fromData(bytes, "BMP");
     if (image.isNull()) return fail("the BMP cannot be decoded");
     if (image.width() != h.width || image.height() != h.rows()) return fail("the BMP decodes to the wrong size");
-    if (!skipped.empty()) {
+    if (layout->finish) {
         if (image.format() != QImage::Format_Indexed8) return fail("the BMP decodes to an unexpected format");
-        clearSkippedPixels(image, skipped);
+        layout->finish(image, bytes, h);
     }
     return image;
 }
