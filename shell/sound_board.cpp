@@ -1,29 +1,15 @@
 #include "shell/sound_board.h"
 
+#include "common/file_bytes.h"
 #include "common/file_lookup.h"
 #include "shell/wav_check.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace korvane {
 
 namespace {
-
 constexpr std::uintmax_t kMaxSoundBytes = 64 * 1024 * 1024;
-
-// The file's bytes through its native path, which need not be valid UTF-8.
-QByteArray readSoundFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxSoundBytes) return {};
-    std::ifstream in(path, std::ios::binary);
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (!in.read(bytes.data(), bytes.size())) return {};
-    return bytes;
-}
-
 }  // namespace
 
 int SoundBoard::soundFor(std::string_view fileName) {
@@ -32,8 +18,9 @@ int SoundBoard::soundFor(std::string_view fileName) {
 
     int sound = -1;
     if (const auto path = findInWorkingDir(fileName)) {
-        QByteArray bytes = readSoundFile(*path);
-        if (isPlayableWav(bytes)) {
+        const FileBytes file = readFileBytes(*path, kMaxSoundBytes);
+        QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+        if (file.ok() && isPlayableWav(bytes)) {
             sound = output_.add(std::move(bytes));
             ++playable_;
         }
