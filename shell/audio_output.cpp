@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -28,6 +29,7 @@ constexpr int kBufferFrames = 512;
 // Enough for every sound of a busy round at once; the oldest gives way beyond that.
 constexpr int kChannels = 32;
 constexpr auto kRetryEvery = std::chrono::seconds(2);
+constexpr auto kRestAfter = std::chrono::seconds(5);
 // At the end, how long the program waits for the thread before going without it: a device
 // stuck in a stalled server must not hold the program's exit.
 constexpr auto kExitWait = std::chrono::milliseconds(250);
@@ -140,69 +142,114 @@ private:
     std::vector<Mix_Chunk*> chunks_;
 };
 
-void runSoundThread(std::shared_ptr<AudioOutput::Shared> shared) {
-    quietenAlsa();
-    Device device(*shared);
-    auto nextTry = std::chrono::steady_clock::now();
-    std::vector<QByteArray> files;
-    std::deque<int> requests;
-    for (;;) {
-        if (!device.isOpen() && std::chrono::steady_clock::now() >= nextTry) {
-            nextTry = std::chrono::steady_clock::now() + kRetryEvery;
-            if (device.open()) {
-                {
-                    const std::lock_guard hold(shared->lock);
-                    shared->requests.clear();  // asked for while there was no sound: dropped
-                    shared->deviceLost = false;
-                    shared->counts.deviceOpen = true;
-                    ++shared->counts.opens;
-                    files = shared->files;
-                }
-                device.load(files);
+// The sound thread's round: wait for plays, and keep the device in one of three states.
+//   Open:        plays go to the mixer. After a few seconds in which nothing has sounded the
+//                device is closed (Resting): a stream of silence costs the machine a few
+//                hundred wake-ups a second for nothing.
+//   Resting:     the next play opens the device again, at once, and is heard.
+//   Unavailable: no device could be opened, or it was lost; it is tried again every few
+//                seconds, and plays asked for meanwhile are dropped.
+class SoundThread {
+public:
+    explicit SoundThread(std::shared_ptr<AudioOutput::Shared> shared) : shared_(std::move(shared)), device_(*shared_) {}
+
+    void run() {
+        quietenAlsa();
+        tryToOpen();  // at once: the first sound of the game comes with its first window
+        while (waitForWork()) {
+            if (lost_) {
+                device_.close();
+                setOpen(false);
+                state_ = State::Unavailable;
+                nextTry_ = Clock::now();
+                requests_.clear();
             }
+            const bool anyPlay = std::any_of(requests_.begin(), requests_.end(), [](int s) { return s >= 0; });
+            if (state_ == State::Resting && anyPlay) tryToOpen();
+            if (state_ == State::Unavailable && Clock::now() >= nextTry_) tryToOpen();
+            if (state_ == State::Open) {
+                playRequests();
+                restIfQuiet();
+            }
+            requests_.clear();
         }
-        bool lost = false;
-        {
-            std::unique_lock hold(shared->lock);
-            const auto ready = [&] { return shared->stopping || shared->deviceLost || !shared->requests.empty(); };
-            if (device.isOpen())
-                shared->wake.wait(hold, ready);
-            else
-                shared->wake.wait_until(hold, nextTry, ready);
-            if (shared->stopping) break;
-            lost = std::exchange(shared->deviceLost, false);
-            requests.swap(shared->requests);
-            if (files.size() < shared->files.size()) files = shared->files;  // shares the bytes, copies nothing
-            if (lost) shared->counts.deviceOpen = false;
+        device_.close();
+        const std::lock_guard hold(shared_->lock);
+        shared_->stopped = true;
+        shared_->counts.deviceOpen = false;
+        shared_->done.notify_all();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum class State { Open, Resting, Unavailable };
+
+    // Sleeps until there is something to do; false once the program is ending.
+    bool waitForWork() {
+        std::unique_lock hold(shared_->lock);
+        const auto ready = [&] { return shared_->stopping || shared_->deviceLost || !shared_->requests.empty(); };
+        switch (state_) {
+        case State::Open: shared_->wake.wait_until(hold, lastSound_ + kRestAfter, ready); break;
+        case State::Resting: shared_->wake.wait(hold, ready); break;
+        case State::Unavailable: shared_->wake.wait_until(hold, nextTry_, ready); break;
         }
-        if (lost) {
-            device.close();
-            nextTry = std::chrono::steady_clock::now();
-            requests.clear();
-            continue;
+        if (shared_->stopping) return false;
+        lost_ = std::exchange(shared_->deviceLost, false);
+        requests_.swap(shared_->requests);
+        if (files_.size() < shared_->files.size()) files_ = shared_->files;  // shares the bytes, copies nothing
+        return true;
+    }
+
+    void tryToOpen() {
+        if (device_.open()) {
+            device_.load(files_);
+            state_ = State::Open;
+            lastSound_ = Clock::now();
+            setOpen(true);
+        } else {
+            state_ = State::Unavailable;
+            nextTry_ = Clock::now() + kRetryEvery;
+            requests_.clear();  // asked for while there is no sound: dropped
         }
-        if (!device.isOpen()) {
-            requests.clear();
-            continue;
-        }
-        device.load(files);
+    }
+
+    void playRequests() {
+        device_.load(files_);
         std::uint64_t played = 0;
-        for (const int sound : requests)
-            if (sound >= 0 && device.play(sound)) ++played;
-        requests.clear();
-        if (played) {
-            const std::lock_guard hold(shared->lock);
-            shared->counts.plays += played;
-        }
+        for (const int sound : requests_)
+            if (sound >= 0 && device_.play(sound)) ++played;
+        if (!played) return;
+        lastSound_ = Clock::now();
+        const std::lock_guard hold(shared_->lock);
+        shared_->counts.plays += played;
     }
-    device.close();
-    {
-        const std::lock_guard hold(shared->lock);
-        shared->stopped = true;
-        shared->counts.deviceOpen = false;
+
+    void restIfQuiet() {
+        if (Mix_Playing(-1) > 0) lastSound_ = Clock::now();
+        if (Clock::now() - lastSound_ < kRestAfter) return;
+        device_.close();
+        state_ = State::Resting;
+        setOpen(false);
     }
-    shared->done.notify_all();
-}
+
+    void setOpen(bool open) {
+        const std::lock_guard hold(shared_->lock);
+        if (open && !shared_->counts.deviceOpen) ++shared_->counts.opens;
+        shared_->counts.deviceOpen = open;
+        if (open) shared_->deviceLost = false;  // about a device closed before this one
+    }
+
+    std::shared_ptr<AudioOutput::Shared> shared_;
+    Device device_;
+    State state_ = State::Unavailable;
+    Clock::time_point nextTry_ = Clock::now();
+    Clock::time_point lastSound_ = Clock::now();
+    std::vector<QByteArray> files_;
+    std::deque<int> requests_;
+    bool lost_ = false;
+};
+
+void runSoundThread(std::shared_ptr<AudioOutput::Shared> shared) { SoundThread(std::move(shared)).run(); }
 
 }  // namespace
 

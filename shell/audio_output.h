@@ -11,7 +11,8 @@ namespace korvane {
 // does: stalled, killed, absent or restarted. The thread opens the device, mixes through
 // SDL_mixer (the same sound started twice plays twice, overlapping), and opens it again
 // when it is lost or when a server appears after the game has started. Plays asked for
-// while no device is open are dropped: a sound heard late is worse than none.
+// while no device can be had are dropped: a sound heard late is worse than none. After a
+// few quiet seconds the device is closed, and the next play opens it again.
 class AudioOutput {
 public:
     AudioOutput();
