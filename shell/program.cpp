@@ -17,7 +17,7 @@
 
 namespace korvane {
 
-Program::Program() : host_(std::make_unique<QtHost>(*this)), sound_(new SoundBoard(this)) {
+Program::Program() : host_(std::make_unique<QtHost>(*this)), sound_(std::make_unique<SoundBoard>()) {
     world_.host = host_.get();
     sound_->preloadWorkingDir();
 }

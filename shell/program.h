@@ -75,7 +75,7 @@ private:
 
     World world_;
     std::unique_ptr<Host> host_;
-    SoundBoard* sound_ = nullptr;
+    std::unique_ptr<SoundBoard> sound_;
     QPointer<SplashScreen> splash_;
     QPointer<SelectionScreen> selection_;
     QPointer<HelpScreen> help_;
