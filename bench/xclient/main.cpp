@@ -17,7 +17,8 @@
 //                                      brought to rest before the press
 //
 // WINDOW is a window id in decimal or hexadecimal. It exits with 1, saying why on standard
-// error, when what it waits for does not come.
+// error, when what it waits for does not come. With $KORVANE_X_MEASURE_TRACE set, `keys` tells
+// on standard error how it moves the ship and brings it to rest.
 #include "bench/xclient/key_latency.h"
 #include "bench/xclient/x_display.h"
 

@@ -21,12 +21,11 @@ std::int64_t MonotonicNs() {
 XDisplay::XDisplay() {
     display_ = XOpenDisplay(nullptr);
     if (!display_) throw std::runtime_error("no X display (is DISPLAY set?)");
-    int damageError = 0, major = 0, minor = 0, opcode = 0, xtestEvent = 0, xtestError = 0;
+    int damageError = 0, major = 0, minor = 0, xtestEvent = 0, xtestError = 0;
     if (!XDamageQueryExtension(display_, &damageEvent_, &damageError))
         throw std::runtime_error("the X server has no DAMAGE extension");
     if (!XTestQueryExtension(display_, &xtestEvent, &xtestError, &major, &minor))
         throw std::runtime_error("the X server has no XTEST extension");
-    (void)opcode;
     pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
     stateAtom_ = XInternAtom(display_, "WM_STATE", False);
 }
