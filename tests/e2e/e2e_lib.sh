@@ -51,7 +51,7 @@ e2e_check() {  # e2e_check "what" command...
 
 e2e_require_tools() {
     local tool
-    for tool in Xvfb openbox xdotool xwininfo xprop wmctrl import convert compare identify awk; do
+    for tool in Xvfb "$(e2e_wm_program)" xdotool xwininfo xprop wmctrl import convert compare identify awk; do
         command -v "$tool" >/dev/null 2>&1 || e2e_abort "the tool '$tool' is missing (scripts/setup.sh installs it)"
     done
 }
@@ -112,6 +112,43 @@ e2e_game_file() {
     printf '%s\n' "$found"
 }
 
+# The window manager a test runs under: set E2E_WM before e2e_begin. Each one runs with a
+# home and configuration folder of its own in the work folder, never the user's. xfwm4, mutter
+# and kwin run in a D-Bus session of their own, as their desktops start them.
+E2E_WM=${E2E_WM:-openbox}
+E2E_WMS=(openbox openbox-unmaximised xfwm4 metacity mutter kwin icewm fluxbox)
+
+e2e_wm_program() {
+    case "$E2E_WM" in
+    openbox-unmaximised) echo openbox ;;
+    kwin) echo kwin_x11 ;;
+    *) echo "$E2E_WM" ;;
+    esac
+}
+
+e2e_launch_wm() {
+    local home=$E2E_WORK/home
+    mkdir -p "$home"
+    local run=(env -u QT_QPA_PLATFORM -u SESSION_MANAGER HOME="$home" XDG_CONFIG_HOME="$E2E_WORK/config"
+        XDG_RUNTIME_DIR="$E2E_WORK/xdg" DISPLAY="$E2E_DISPLAY")
+    case "$E2E_WM" in
+    openbox) exec "${run[@]}" openbox --sm-disable ;;
+    openbox-unmaximised)
+        # A per-application rule that keeps the game's battle screen from being maximised.
+        mkdir -p "$E2E_WORK/config/openbox"
+        sed 's|^<applications>$|<applications><application title="Korvane"><maximized>no</maximized></application>|' \
+            /etc/xdg/openbox/rc.xml >"$E2E_WORK/config/openbox/rc.xml"
+        exec "${run[@]}" openbox --sm-disable --config-file "$E2E_WORK/config/openbox/rc.xml" ;;
+    xfwm4) exec "${run[@]}" dbus-run-session -- xfwm4 --sm-client-disable --compositor=off ;;
+    metacity) exec "${run[@]}" metacity --sm-disable --no-composite ;;
+    mutter) exec "${run[@]}" dbus-run-session -- mutter --x11 --sm-disable ;;
+    kwin) exec "${run[@]}" dbus-run-session -- kwin_x11 ;;
+    icewm) exec "${run[@]}" icewm ;;
+    fluxbox) exec "${run[@]}" fluxbox ;;
+    *) echo "no such window manager in the table: $E2E_WM" >&2; return 1 ;;
+    esac
+}
+
 e2e_start_x() {
     local fdfile=$E2E_WORK/display i
     : >"$fdfile"
@@ -135,14 +172,14 @@ e2e_start_x() {
         if [ -z "$E2E_WM_PID" ] || ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
             [ "$tries" -ge 5 ] && break
             tries=$((tries + 1))
-            XDG_CONFIG_HOME=$E2E_WORK/config openbox --sm-disable >>"$E2E_WORK/openbox.log" 2>&1 &
+            e2e_launch_wm >>"$E2E_WORK/wm.log" 2>&1 &
             E2E_WM_PID=$!
         fi
         sleep 0.1
     done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        e2e_abort "openbox did not start ($tries tries): $(tail -n 5 "$E2E_WORK/openbox.log" 2>/dev/null)"
-    e2e_log "X server $E2E_DISPLAY with openbox is up"
+        e2e_abort "$E2E_WM did not start ($tries tries): $(tail -n 5 "$E2E_WORK/wm.log" 2>/dev/null)"
+    e2e_log "X server $E2E_DISPLAY with $E2E_WM is up"
     e2e_start_watchdog
 }
 
