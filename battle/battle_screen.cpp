@@ -104,7 +104,6 @@ void BattleScreen::startRoundWhenReady() {
 
 void BattleScreen::rememberRoundSize() {
     roundGeometry_ = geometry();
-    roundMaximised_ = isMaximized();
     if (const QScreen* s = screen()) {
         roundScreen_ = s->geometry();
         roundScreenAvailable_ = s->availableGeometry();
@@ -125,7 +124,6 @@ bool BattleScreen::takesNewSize(const QResizeEvent& event) {
         [this] {
             if (closed_ || size() == roundGeometry_.size()) return;
             setGeometry(roundGeometry_);
-            if (roundMaximised_) showMaximized();
         },
         Qt::QueuedConnection);
     return false;

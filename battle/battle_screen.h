@@ -72,7 +72,6 @@ private:
     bool roundStarted_ = false;
     // What the round was laid out in: the window's place and size, and the screen's.
     QRect roundGeometry_, roundScreen_, roundScreenAvailable_;
-    bool roundMaximised_ = false;
     int refusedResizes_ = 0;
     bool closed_ = false;
     bool wholeFrameDue_ = true;
