@@ -566,15 +566,17 @@ e2e_fly_to_left_wall() {
 }
 
 # Play! on the selection screen $1: waits until the battle screen is shown, active and
-# maximised, and sets battle (its window id), W and H (its size).
+# maximised (or, for a while, for that), and sets battle (its window id), W and H (its size).
 e2e_play() {
     e2e_click "$1" "${SEL_PLAY[@]}"
     battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
     e2e_wait_active "$battle" 4 || e2e_abort "the battle screen never became the active window (active: $(e2e_active_window))"
+    # A window manager that never maximises it leaves the game to size it itself.
     for _ in $(seq 30); do
-        e2e_is_maximised "$battle" && e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && break
+        e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && e2e_is_maximised "$battle" && break
         sleep 0.1
     done
+    e2e_geometry "$battle" || e2e_abort "the battle screen went away: $(e2e_windows)"
     W=$WIN_W
     H=$WIN_H
 }
