@@ -1,3 +1,4 @@
+#include "shell/display_choice.h"
 #include "shell/program.h"
 #include "shell/quiet_audio.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv) {
     korvane::silenceAudioMessages();
+    if (!korvane::chooseDisplay(argc, argv)) return 1;
     QApplication app(argc, argv);
     // The battle screen closes before the selection screen shows: a moment with no window
     // must not end the game.
