@@ -21,6 +21,8 @@ E2E_ART=""
 E2E_WORK=""
 E2E_DISPLAY=""
 E2E_XVFB_PID=""
+E2E_WESTON_PID=""
+E2E_WAYLAND=""
 E2E_WM_PID=""
 E2E_WATCHDOG_PID=""
 GAME_PID=""
@@ -68,6 +70,7 @@ e2e_cleanup() {
     fi
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+    [ -n "$E2E_WESTON_PID" ] && kill "$E2E_WESTON_PID" 2>/dev/null
     [ -n "$E2E_WATCHDOG_PID" ] && kill -9 "$E2E_WATCHDOG_PID" 2>/dev/null
     wait 2>/dev/null
     if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
@@ -101,7 +104,7 @@ e2e_begin() {
     e2e_learn_picture_sizes
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/korvane-e2e-$1.XXXXXX")
     mkdir -m 700 "$E2E_WORK/xdg" "$E2E_WORK/config"
-    e2e_start_x
+    if [ -n "$E2E_WESTON" ]; then e2e_start_weston; else e2e_start_x; fi
 }
 
 # A file of the game folder, found without regard to letter case.
@@ -183,16 +186,70 @@ e2e_start_x() {
     e2e_start_watchdog
 }
 
+# Under weston's headless back end in place of Xvfb: E2E_WESTON set before e2e_begin to
+# "wayland" (the game finds Wayland alone) or "xwayland" (weston with XWayland: the game finds
+# both). Weston's own shell places the windows on a plain background with no panel.
+E2E_WESTON=${E2E_WESTON:-}
+E2E_WESTON_BACKGROUND=0x204060
+
+e2e_start_weston() {
+    local config=$E2E_WORK/weston.ini extra=() i
+    printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff%s\npanel-position=none\nlocking=false\n' \
+        "${E2E_WESTON_BACKGROUND#0x}" >"$config"
+    [ "$E2E_WESTON" = xwayland ] && extra=(--xwayland)
+    E2E_WAYLAND=korvane-$E2E_NAME
+    # --debug lets weston-screenshooter take pictures.
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/xdg" weston --backend=headless-backend.so \
+        --use-pixman --debug --socket="$E2E_WAYLAND" --config="$config" \
+        --width="$E2E_SCREEN_W" --height="$E2E_SCREEN_H" "${extra[@]}" >"$E2E_WORK/weston.log" 2>&1 &
+    E2E_WESTON_PID=$!
+    for i in $(seq 300); do
+        [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] && break
+        kill -0 "$E2E_WESTON_PID" 2>/dev/null || e2e_abort "weston did not start: $(tail -n 5 "$E2E_WORK/weston.log")"
+        sleep 0.1
+    done
+    [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] || e2e_abort "weston made no socket: $(tail -n 5 "$E2E_WORK/weston.log")"
+    E2E_DISPLAY=""
+    if [ "$E2E_WESTON" = xwayland ]; then
+        for i in $(seq 300); do
+            E2E_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_WORK/weston.log" | head -n1)
+            [ -n "$E2E_DISPLAY" ] && break
+            sleep 0.1
+        done
+        [ -n "$E2E_DISPLAY" ] || e2e_abort "weston started no XWayland: $(tail -n 5 "$E2E_WORK/weston.log")"
+    fi
+    e2e_log "weston $E2E_WAYLAND is up${E2E_DISPLAY:+ with XWayland on $E2E_DISPLAY}"
+    e2e_start_watchdog
+}
+
+# A screenshot through weston into the artefacts as $1.png; prints its path.
+e2e_weston_shot() {
+    local shots=$E2E_WORK/shots
+    mkdir -p "$shots"
+    rm -f "$shots"/*.png
+    (cd "$shots" && env -u DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/xdg" WAYLAND_DISPLAY="$E2E_WAYLAND" \
+        weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$shots"/*.png "$E2E_ART/$1.png" 2>/dev/null || return 1
+    printf '%s\n' "$E2E_ART/$1.png"
+}
+
+# "width height left top" of the smallest rectangle of picture $1 that holds all its light
+# pixels (every channel above 180 of 255): the game's windows on weston's dark background.
+e2e_light_box() {
+    convert "$1" -separate -evaluate-sequence min -threshold 70.6% -format '%@' info: 2>/dev/null |
+        sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\1 \2 \3 \4/p'
+}
+
 # Should this script be killed outright (a test runner's timeout), the trap never runs: a
 # watchdog ends the program, the window manager and the X server once the script is gone.
 e2e_start_watchdog() {
-    local script=$$ work=$E2E_WORK xvfb=$E2E_XVFB_PID wm=$E2E_WM_PID
+    local script=$$ work=$E2E_WORK xvfb=$E2E_XVFB_PID wm=$E2E_WM_PID weston=$E2E_WESTON_PID
     (
         while kill -0 "$script" 2>/dev/null; do sleep 1; done
         for pidfile in "$work"/run*.pid; do
             [ -e "$pidfile" ] && kill -9 "$(cat "$pidfile")" 2>/dev/null
         done
-        kill "$wm" "$xvfb" 2>/dev/null
+        kill $wm $xvfb $weston 2>/dev/null
         sleep 1
         rm -rf "$work"
     ) >/dev/null 2>&1 </dev/null &
@@ -212,10 +269,14 @@ e2e_start_game() {
     E2E_STATUS_FILE=$run.status
     rm -f "$E2E_STATUS_FILE"
     if [ $# -gt 0 ]; then (cd "$E2E_GAME_DIR" && "$@") || e2e_abort "could not prepare the game folder: $*"; fi
+    # Only the display servers of the test: an X server, a Wayland compositor, or both.
+    local displays=()
+    if [ -n "$E2E_DISPLAY" ]; then displays+=(DISPLAY="$E2E_DISPLAY"); else displays+=(-u DISPLAY); fi
+    if [ -n "$E2E_WAYLAND" ]; then displays+=(WAYLAND_DISPLAY="$E2E_WAYLAND"); else displays+=(-u WAYLAND_DISPLAY); fi
     (
         cd "$E2E_GAME_DIR" || exit 99
-        env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES \
-            XDG_RUNTIME_DIR="$E2E_WORK/xdg" DISPLAY="$E2E_DISPLAY" "$E2E_BIN" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+        env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES -u XDG_SESSION_TYPE "${displays[@]}" \
+            XDG_RUNTIME_DIR="$E2E_WORK/xdg" "$E2E_BIN" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
         echo $! >"$run.pid"
         wait $!
         echo $? >"$E2E_STATUS_FILE.tmp"
