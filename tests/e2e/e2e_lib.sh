@@ -270,9 +270,9 @@ e2e_start_game() {
     rm -f "$E2E_STATUS_FILE"
     if [ $# -gt 0 ]; then (cd "$E2E_GAME_DIR" && "$@") || e2e_abort "could not prepare the game folder: $*"; fi
     # Only the display servers of the test: an X server, a Wayland compositor, or both.
-    local displays=()
-    if [ -n "$E2E_DISPLAY" ]; then displays+=(DISPLAY="$E2E_DISPLAY"); else displays+=(-u DISPLAY); fi
-    if [ -n "$E2E_WAYLAND" ]; then displays+=(WAYLAND_DISPLAY="$E2E_WAYLAND"); else displays+=(-u WAYLAND_DISPLAY); fi
+    local displays=(-u DISPLAY -u WAYLAND_DISPLAY)
+    [ -n "$E2E_DISPLAY" ] && displays+=(DISPLAY="$E2E_DISPLAY")
+    [ -n "$E2E_WAYLAND" ] && displays+=(WAYLAND_DISPLAY="$E2E_WAYLAND")
     (
         cd "$E2E_GAME_DIR" || exit 99
         env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES -u XDG_SESSION_TYPE "${displays[@]}" \

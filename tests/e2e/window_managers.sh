@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One round under the window manager named by E2E_WM (one of E2E_WMS in e2e_lib.sh): the
 # splash screen without a title bar, the selection screen, Play!, a round that ticks (player 1
-# flown to the left wall), and the window system's close that ends the program with status 0.
+# flown to the left wall) and keeps its size through the window manager's un-maximise and
+# resize, and the window system's close that ends the program with status 0.
 # Usage: E2E_WM=NAME window_managers.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin "window_manager_$E2E_WM" "$@"
@@ -34,6 +35,21 @@ else
 fi
 e2e_shot 03-round >/dev/null
 e2e_keyup z
+
+# Mid-round the window manager un-maximises the battle screen and resizes it, as its keyboard
+# shortcuts would: the screen keeps the size its round started with.
+wmctrl -i -r "$battle" -b remove,maximized_vert,maximized_horz
+for _ in $(seq 30); do e2e_is_maximised "$battle" || break; sleep 0.1; done
+xdotool windowsize "$battle" 700 500
+sleep 1  # the window manager's resize, and the game's answer to it
+kept=""
+for _ in $(seq 30); do
+    e2e_geometry "$battle" && [ "$WIN_W" = "$W" ] && [ "$WIN_H" = "$H" ] && kept=yes && break
+    sleep 0.1
+done
+e2e_shot 04-after-resize >/dev/null
+if [ -n "$kept" ]; then e2e_log "ok: the battle screen kept its ${W}x${H} through an un-maximise and a resize"; else
+    e2e_fail "the battle screen took the window manager's size ${WIN_W:-?}x${WIN_H:-?} mid-round (its round's is ${W}x${H})"; fi
 
 e2e_wm_close "$battle"
 e2e_expect_exit 0 5
