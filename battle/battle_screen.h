@@ -50,9 +50,8 @@ private:
     void startRoundWhenReady();
     void layoutWaitOver();
     bool isLaidOut() const;
-    // The window manager resized the window mid-round: sets the round's size back, unless
-    // the screen itself changed.
-    // Returns whether the round takes the window's new size.
+    // Whether the round takes the window's new size; when the window manager resized it
+    // mid-round and the screen itself did not change, it asks for the round's size back.
     bool takesNewSize(const QResizeEvent& event);
     void rememberRoundSize();
     bool runTick();
