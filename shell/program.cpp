@@ -20,7 +20,7 @@ namespace korvane {
 
 Program::Program()
     : host_(std::make_unique<QtHost>(*this)),
-      sound_(new SoundBoard(this)),
+      sound_(std::make_unique<SoundBoard>()),
       goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
     QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());

@@ -79,7 +79,7 @@ private:
 
     World world_;
     std::unique_ptr<Host> host_;
-    SoundBoard* sound_ = nullptr;
+    std::unique_ptr<SoundBoard> sound_;
     std::unique_ptr<GoneWindows> goneWindows_;
     QPointer<SplashScreen> splash_;
     QPointer<SelectionScreen> selection_;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One round under the window manager named by E2E_WM (one of E2E_WMS in e2e_lib.sh): the
+# One round under the window manager named by E2E_WM (one of e2e_launch_wm in e2e_lib.sh): the
 # splash screen without a title bar, the selection screen, Play!, a round that ticks (player 1
 # flown to the left wall) and keeps its size through the window manager's un-maximise and
 # resize, and the window system's close that ends the program with status 0.
