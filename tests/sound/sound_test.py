@@ -143,15 +143,28 @@ def overlap(player, game, scratch):
         server.kill()
 
 
-def heard_from(recorder, calls, since):
-    """The calls after `since`, and whether each was heard."""
+def expect_sound_back(recorder, calls, since, what):
+    """Sound within a few seconds of `since`, when the server came (back) up, and from then on
+    every play. A server just started was seen to cut its first sound short and lose the next
+    one, so every play must be heard from a second after the first one is."""
     later = [c for c in calls if c >= since]
-    return later, [f is not None for f in rec.sounds_after(recorder, later, 0.25)]
+    heard = [f is not None for f in rec.sounds_after(recorder, later, 0.25)]
+    first = next((i for i, h in enumerate(heard) if h), None)
+    check(first is not None, f"no sound after the server {what}")
+    if first is None:
+        return
+    back = later[first] - since
+    check(back <= 5, f"sound came {back:.1f} s after the server {what}")
+    settled = [n for n in range(first, len(later)) if later[n] >= later[first] + 1.0]
+    silent = [n + 1 for n in settled if not heard[n]]
+    check(not silent, f"plays {silent} of {len(heard)} silent once sound was there")
+    print(f"sound {back:.1f} s after the server {what}; {heard[first:].count(True)} of "
+          f"{len(heard) - first} plays heard since")
 
 
 def restart(player, game, scratch):
     """The server killed mid-game and started again: silence, not a word, then sound again
-    within a few seconds, and from then on every play."""
+    within a few seconds."""
     server = rec.PulseServer(os.path.join(scratch, "pulse"))
     server.start()
     play = Player(player, game, server, "ShHit.Wav", 50, 300)
@@ -164,19 +177,7 @@ def restart(player, game, scratch):
     calls = play.finish()
     recorder.stop()
     server.kill()
-    later, heard = heard_from(recorder, calls, restarted)
-    first = next((i for i, h in enumerate(heard) if h), None)
-    check(first is not None, "no sound after the server came back")
-    if first is not None:
-        back = later[first] - restarted
-        check(back <= 5, f"sound came back {back:.1f} s after the server")
-        # A server just started was seen to cut the first sound short and lose the next one:
-        # from a second after the sound is back, every play must be heard.
-        settled = [n for n in range(first, len(later)) if later[n] >= later[first] + 1.0]
-        silent = [n + 1 for n in settled if not heard[n]]
-        check(not silent, f"plays {silent} of {len(heard)} since the restart silent once sound was back")
-        print(f"sound back {back:.1f} s after the server; {heard[first:].count(True)} of "
-              f"{len(heard) - first} plays heard since")
+    expect_sound_back(recorder, calls, restarted, "came back")
 
 
 def late(player, game, scratch):
@@ -190,14 +191,7 @@ def late(player, game, scratch):
     calls = play.finish()
     recorder.stop()
     server.kill()
-    later, heard = heard_from(recorder, calls, started)
-    first = next((i for i, h in enumerate(heard) if h), None)
-    check(first is not None, "no sound after the server came up")
-    if first is not None:
-        back = later[first] - started
-        check(back <= 5, f"sound began {back:.1f} s after the server")
-        check(all(heard[first:]), f"{heard[first:].count(False)} plays silent once sound had begun")
-        print(f"sound began {back:.1f} s after the server came up")
+    expect_sound_back(recorder, calls, started, "came up")
 
 
 def main():
