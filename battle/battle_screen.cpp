@@ -55,6 +55,7 @@ BattleScreen::BattleScreen(Program& program, std::shared_ptr<BattleModel> model)
     connect(&layoutWait_, &QTimer::timeout, this, &BattleScreen::layoutWaitOver);
     connect(&activationWait_, &QTimer::timeout, this, [this] {
         activationWaitOver_ = true;
+        if (!activated_ && !closed_) bringToFront(*this);  // asked once more: the keys belong here
         startRoundWhenReady();
     });
 }
