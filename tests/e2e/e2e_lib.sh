@@ -1,10 +1,11 @@
 # Shared helpers for Korvane's end-to-end tests: the real program in a private X server
-# (Xvfb) with a real window manager (openbox), driven by xdotool as a player would drive it,
-# and looked at through screenshots.
+# (Xvfb) with a real window manager (openbox unless E2E_WM names another), driven by xdotool
+# as a player would drive it, and looked at through screenshots; or, with E2E_WESTON set,
+# under weston's headless back end.
 #
 # A test script sources this file, then calls
 #     e2e_begin NAME BINARY GAME_DIR ARTIFACT_ROOT
-# which starts the X server and window manager, copies GAME_DIR into a scratch folder and
+# which starts the display server and window manager, copies GAME_DIR into a scratch folder and
 # arranges for every process to be cleaned up on exit. Screenshots and the program's output
 # go to ARTIFACT_ROOT/NAME.
 #
