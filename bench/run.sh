@@ -54,8 +54,20 @@ screens() {
   for size in $BENCH_SIZES; do bash "$here/summarise_runs.sh" "$size" "$work"/screen-"$size"-*.txt; done
 }
 
-steps=(benchmarks screens)
-rows=("$here/benchmarks.rows" "$here/screen.rows")
+# The start of a round, read from the probes inside the program: no frame seen from outside marks it.
+round_start() {
+  local run size
+  for size in $BENCH_SIZES; do
+    for ((run = 1; run <= runs; run++)); do
+      bash "$here/round_start.sh" "$size" "$build" "$work/game" "$work/round-$size-$run" >"$work/round-$size-$run.txt" ||
+        echo "  the round's start could not be measured: see $work/round-$size-$run/" >&2
+    done
+    bash "$here/summarise_runs.sh" "$size" "$work"/round-"$size"-*.txt
+  done
+}
+
+steps=(benchmarks screens round_start)
+rows=("$here/benchmarks.rows" "$here/screen.rows" "$here/round_start.rows")
 
 for step in "${steps[@]}"; do
   echo "Measuring: $step ..."

@@ -3,6 +3,7 @@
 #include "battle/battle_screen.h"
 #include "fleet/launch.h"
 #include "fleet/selection_screen.h"
+#include "shell/gone_windows.h"
 #include "shell/help_screen.h"
 #include "shell/qt_host.h"
 #include "shell/screen_placement.h"
@@ -17,12 +18,17 @@
 
 namespace korvane {
 
-Program::Program() : host_(std::make_unique<QtHost>(*this)), sound_(std::make_unique<SoundBoard>()) {
+Program::Program()
+    : host_(std::make_unique<QtHost>(*this)),
+      sound_(std::make_unique<SoundBoard>()),
+      goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
+    QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());
     sound_->preloadWorkingDir();
 }
 
 Program::~Program() {
+    QCoreApplication::instance()->removeNativeEventFilter(goneWindows_.get());
     for (QWidget* screen : std::initializer_list<QWidget*>{splash_, selection_, help_, battle_}) delete screen;
 }
 
@@ -67,6 +73,14 @@ void Program::closeScreen(QWidget* screen) {
     if (!screen) return;
     screen->hide();
     screen->deleteLater();
+}
+
+void Program::windowGone(WId id) {
+    const auto is = [id](QWidget* screen) { return screen && screen->internalWinId() == id; };
+    if (is(help_))
+        closeHelp();
+    else if (is(splash_) || is(selection_) || is(battle_))
+        quit(0);
 }
 
 void Program::closeSplash() { closeScreen(std::exchange(splash_, nullptr)); }

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace korvane {
 
+class GoneWindows;
 class SoundBoard;
 
 // Thrown by the host when the program is ending, to leave the rules at once; caught
@@ -70,12 +71,16 @@ public:
 
 private:
     void closeScreen(QWidget* screen);
+    // Another program destroyed this native window: for the splash, selection or battle
+    // screen that ends the program, as a close does; the help screen just goes.
+    void windowGone(WId id);
     // Marks the program as ending and takes every window away; the game's events stop here.
     void stopEverything();
 
     World world_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<SoundBoard> sound_;
+    std::unique_ptr<GoneWindows> goneWindows_;
     QPointer<SplashScreen> splash_;
     QPointer<SelectionScreen> selection_;
     QPointer<HelpScreen> help_;
