@@ -3,9 +3,12 @@
 #include "battle/battle_screen.h"
 #include "fleet/launch.h"
 #include "fleet/selection_screen.h"
+#include "shell/battle_input.h"
+#include "shell/gamepads.h"
 #include "shell/help_screen.h"
 #include "shell/qt_host.h"
 #include "shell/screen_placement.h"
+#include "shell/selection_pads.h"
 #include "shell/sound_board.h"
 #include "shell/splash_screen.h"
 
@@ -17,12 +20,18 @@
 
 namespace korvane {
 
-Program::Program() : host_(std::make_unique<QtHost>(*this)), sound_(new SoundBoard(this)) {
+Program::Program()
+    : host_(std::make_unique<QtHost>(*this)),
+      sound_(new SoundBoard(this)),
+      pads_(std::make_unique<Gamepads>()),
+      battleInput_(std::make_unique<BattleInput>(world_, *pads_)),
+      selectionPads_(new SelectionPads(*pads_, this)) {
     world_.host = host_.get();
     sound_->preloadWorkingDir();
 }
 
 Program::~Program() {
+    selectionPads_->follow(nullptr);
     for (QWidget* screen : std::initializer_list<QWidget*>{splash_, selection_, help_, battle_}) delete screen;
 }
 
@@ -37,6 +46,7 @@ void Program::showSelection() {
         return;
     }
     if (!selection_) selection_ = new SelectionScreen(*this);
+    selectionPads_->follow(selection_);
     selection_->show();
     bringToFront(*selection_);
 }
@@ -70,7 +80,10 @@ void Program::closeScreen(QWidget* screen) {
 }
 
 void Program::closeSplash() { closeScreen(std::exchange(splash_, nullptr)); }
-void Program::closeSelection() { closeScreen(std::exchange(selection_, nullptr)); }
+void Program::closeSelection() {
+    selectionPads_->follow(nullptr);
+    closeScreen(std::exchange(selection_, nullptr));
+}
 void Program::closeHelp() { closeScreen(std::exchange(help_, nullptr)); }
 
 void Program::closeBattle() {
@@ -87,6 +100,7 @@ void Program::quit(int status) {
 
 void Program::stopEverything() {
     ending_ = true;
+    selectionPads_->follow(nullptr);
     if (battle_) battle_->markClosed();
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
 }

@@ -16,6 +16,9 @@ class QWidget;
 
 namespace korvane {
 
+class BattleInput;
+class Gamepads;
+class SelectionPads;
 class SoundBoard;
 
 // Thrown by the host when the program is ending, to leave the rules at once; caught
@@ -35,6 +38,8 @@ public:
 
     World& world() { return world_; }
     SoundBoard& sound() { return *sound_; }
+    Gamepads& pads() { return *pads_; }
+    BattleInput& battleInput() { return *battleInput_; }
 
     SplashScreen* splash() const { return splash_; }
     SelectionScreen* selection() const { return selection_; }
@@ -76,6 +81,9 @@ private:
     World world_;
     std::unique_ptr<Host> host_;
     SoundBoard* sound_ = nullptr;
+    std::unique_ptr<Gamepads> pads_;
+    std::unique_ptr<BattleInput> battleInput_;
+    SelectionPads* selectionPads_ = nullptr;
     QPointer<SplashScreen> splash_;
     QPointer<SelectionScreen> selection_;
     QPointer<HelpScreen> help_;

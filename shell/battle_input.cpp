@@ -1,0 +1,35 @@
+#include "shell/battle_input.h"
+
+#include "battle/world.h"
+#include "shell/gamepads.h"
+
+namespace korvane {
+
+namespace {
+bool seatPlays(const World& w, int seat) { return seat == 0 || w.game.VsComputer == 0; }
+}  // namespace
+
+BattleInput::BattleInput(World& world, Gamepads& pads) : world_(world), pads_(pads), held_(world.game.Keys) {}
+
+void BattleInput::beforeTick(bool screenActive) {
+    pads_.poll();
+    for (int seat = 0; seat < 2; ++seat)
+        held_.setPad(seat, screenActive && seatPlays(world_, seat) ? pads_.held(seat) : PadActions{});
+    watch_.before(world_.players);
+    inTick_ = true;
+}
+
+void BattleInput::afterTick() {
+    duringTick();
+    inTick_ = false;
+}
+
+void BattleInput::duringTick() {
+    // Between ticks the records change for reasons that are no hit: a new round's ships.
+    if (!inTick_) return;
+    const std::array<Jolt, 2> jolts = watch_.look(world_.players);
+    for (int seat = 0; seat < 2; ++seat)
+        if (seatPlays(world_, seat)) pads_.rumble(seat, jolts[static_cast<std::size_t>(seat)]);
+}
+
+}  // namespace korvane
