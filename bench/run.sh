@@ -34,6 +34,9 @@ echo "Playing the program under Xvfb (about half a minute) ..."
 mkdir -p "$work/program"
 bash "$here/measure_program.sh" "$build/shell/korvane" "$work/game" "$work/program" >>"$figures" ||
   echo "The program could not be measured; see the table." >&2
+echo "Playing it again with two virtual pads ..."
+bash "$here/pad_figures.sh" "$build/shell/korvane" "$work/game" "$work/pads" >>"$figures" ||
+  echo "The program could not be measured with pads; see the table." >&2
 
 echo
 echo "Measured $(date +%Y-%m-%d) on $(nproc) cores of $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)," \

@@ -3,6 +3,10 @@
 #include "battle/world.h"
 #include "shell/gamepads.h"
 
+#ifdef KORVANE_TICK_LOG
+#include "bench/probes/pad_probe.h"
+#endif
+
 namespace korvane {
 
 namespace {
@@ -22,6 +26,9 @@ void BattleInput::beforeTick(bool screenActive) {
 void BattleInput::afterTick() {
     duringTick();
     inTick_ = false;
+#ifdef KORVANE_TICK_LOG
+    bench::PadProbeTickRan(world_.model().P2().left);
+#endif
 }
 
 void BattleInput::duringTick() {
