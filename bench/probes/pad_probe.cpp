@@ -1,9 +1,7 @@
 #include "bench/probes/pad_probe.h"
 
 #include "bench/probes/clock.h"
-
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
+#include "bench/probes/virtual_controller.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -37,21 +35,8 @@ public:
     }
 
     void attach(int count) {
-        for (int i = 0; i < count; ++i) {
-            SDL_VirtualJoystickDesc desc{};
-            desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-            desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-            desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-            desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-            desc.name = "Korvane bench pad";
-            const int device = SDL_JoystickAttachVirtualEx(&desc);
-            if (device < 0) return;
-            SDL_Joystick* pad = SDL_JoystickOpen(device);
-            if (!pad) return;
-            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
-            SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
-            pads_.push_back(pad);
-        }
+        for (int i = 0; i < count; ++i)
+            if (SDL_Joystick* pad = PlugInVirtualController("Korvane bench pad")) pads_.push_back(pad);
     }
 
     void tickRan(float left) {

@@ -1,7 +1,6 @@
 #include "tests/shell/virtual_pad.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
+#include "bench/probes/virtual_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +15,9 @@ int recordRumble(void* pad, Uint16 low, Uint16 high) {
 
 VirtualPad::VirtualPad() : sdl_(SDL_INIT_JOYSTICK) {
     EXPECT_TRUE(sdl_.started()) << SDL_GetError();
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Korvane test pad";
-    desc.userdata = this;
-    desc.Rumble = recordRumble;
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(device, 0) << SDL_GetError();
-    joystick_ = SDL_JoystickOpen(device);
+    joystick_ = bench::PlugInVirtualController("Korvane test pad", this, recordRumble);
     EXPECT_NE(joystick_, nullptr) << SDL_GetError();
     id_ = SDL_JoystickInstanceID(joystick_);
-    // A trigger at rest is the axis's lowest value.
-    axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
-    axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
 }
 
 VirtualPad::~VirtualPad() { unplug(); }
