@@ -20,7 +20,7 @@ public:
     void follow(SelectionScreen* screen);  // nullptr: no selection screen, no polling
     void poll();
 
-    static constexpr int kPollMs = 30;
+    static constexpr int kPollMs = 50;
 
 private:
     Gamepads& pads_;
