@@ -98,6 +98,12 @@ TEST_F(Pads, AThirdPadWaitsForASeatAndAnUnpluggedPadLetsGoOfAll) {
     first->button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     second.button(SDL_CONTROLLER_BUTTON_B, true);
     third.button(SDL_CONTROLLER_BUTTON_Y, true);
+    // SDL's queue is shared: what others of the game put there is no business of the pads.
+    for (Uint32 type : {Uint32{SDL_AUDIODEVICEADDED}, Uint32{SDL_AUDIODEVICEREMOVED}, Uint32{SDL_USEREVENT}}) {
+        SDL_Event foreign{};
+        foreign.type = type;
+        SDL_PushEvent(&foreign);
+    }
     ticks(battle);
     EXPECT_EQ(key(vk::C), 1);
     EXPECT_EQ(key(vk::Z), 1);
