@@ -24,7 +24,7 @@ void BattleInput::beforeTick(bool screenActive) {
 }
 
 void BattleInput::afterTick() {
-    duringTick();
+    if (inTick_) shakePads();
     inTick_ = false;
 #ifdef KORVANE_TICK_LOG
     bench::PadProbeTickRan(world_.model().P2().left);
@@ -34,6 +34,13 @@ void BattleInput::afterTick() {
 void BattleInput::duringTick() {
     // Between ticks the records change for reasons that are no hit: a new round's ships.
     if (!inTick_) return;
+    // SDL ends a rumble only when it next looks at the pads: the destruction's deliveries of
+    // events, where no tick runs for a while, must keep it looking.
+    pads_.poll();
+    shakePads();
+}
+
+void BattleInput::shakePads() {
     const std::array<Jolt, 2> jolts = watch_.look(world_.players);
     for (int seat = 0; seat < 2; ++seat)
         if (seatPlays(world_, seat)) pads_.rumble(seat, jolts[static_cast<std::size_t>(seat)]);

@@ -27,6 +27,8 @@ public:
     void afterTick();
 
 private:
+    void shakePads();
+
     World& world_;
     Gamepads& pads_;
     HeldKeys held_;

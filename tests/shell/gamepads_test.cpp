@@ -200,15 +200,22 @@ TEST_F(Pads, AHitShakesTheOwnersPadLightlyAndADestructionStrongly) {
 
     world.P2state().Shield = 0;
     world.P2state().Hull = 1;
-    pads[1].rumbles.clear();
+    // The explosion's frames take over a second, more than the strong pulse: it ends during them.
+    using Rumble = std::pair<std::uint16_t, std::uint16_t>;
+    bool strong = false, endedWhileExploding = false;
+    pads[1].onRumble = [&] {
+        const Rumble r = pads[1].rumbles.back();
+        if (r == Rumble{0xFFFF, 0xFFFF}) strong = true;
+        if (strong && r == Rumble{0, 0}) endedWhileExploding = world.destructionRunning;
+    };
     pads[0].button(SDL_CONTROLLER_BUTTON_A, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return world.P2state().Hull <= 0; }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pads[1].rumbles.empty(); }, 3000));
-    EXPECT_EQ(pads[1].rumbles.front(), (std::pair<std::uint16_t, std::uint16_t>{0xFFFF, 0xFFFF}))
-        << "the destruction shakes at full strength";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return world.P2state().Hull <= 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strong; }, 3000)) << "the destruction shakes at full strength";
     EXPECT_TRUE(pads[0].rumbles.empty()) << "never on the attacker's pad";
     pads[0].button(SDL_CONTROLLER_BUTTON_A, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return program_->battle() == nullptr; }, 10000));
+    EXPECT_TRUE(endedWhileExploding) << "SDL was not asked to end the pulse in time";
+    pads[1].onRumble = nullptr;
 }
 
 TEST_F(Pads, PlayerOneDestroysPlayerTwoWithThePadAlone) {

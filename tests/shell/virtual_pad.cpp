@@ -8,7 +8,9 @@ namespace korvane::testing {
 
 namespace {
 int recordRumble(void* pad, Uint16 low, Uint16 high) {
-    static_cast<VirtualPad*>(pad)->rumbles.emplace_back(low, high);
+    auto* p = static_cast<VirtualPad*>(pad);
+    p->rumbles.emplace_back(low, high);
+    if (p->onRumble) p->onRumble();
     return 0;
 }
 }  // namespace

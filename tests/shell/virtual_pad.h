@@ -2,6 +2,7 @@
 #include "shell/sdl_subsystems.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
 
     // Every rumble SDL asked of the pad, as (heavy motor, light motor); (0, 0) ends one.
     std::vector<std::pair<std::uint16_t, std::uint16_t>> rumbles;
+    std::function<void()> onRumble;  // called after each is recorded
 
 private:
     korvane::SdlSubsystems sdl_;
