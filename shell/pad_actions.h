@@ -16,7 +16,6 @@ public:
     PadActions() = default;
     bool has(PadAction a) const { return bits_.test(static_cast<std::size_t>(a)); }
     void set(PadAction a, bool on = true) { bits_.set(static_cast<std::size_t>(a), on); }
-    bool none() const { return bits_.none(); }
     // Held now and not before: a press.
     PadActions newSince(PadActions before) const { return PadActions(bits_ & ~before.bits_); }
     bool operator==(const PadActions&) const = default;
