@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build setup bench screenshots clean
+.PHONY: play test build setup bench screenshots clean install package
 
 setup:
 	@bash scripts/setup.sh
@@ -13,6 +13,16 @@ build: setup
 
 play: build
 	cd $(BUILD)/game && ../shell/korvane
+
+# Installs the game under PREFIX (/usr/local unless told), into DESTDIR when one is given:
+# the korvane command goes to PREFIX/games, which Debian puts on every user's PATH.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Builds the Debian package $(BUILD)/korvane_<version>_<arch>.deb, installing under /usr.
+package: build
+	cd $(BUILD) && cpack
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

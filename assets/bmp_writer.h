@@ -8,4 +8,10 @@ namespace korvane::assets {
 // bottom-up, each padded to four bytes. Alpha, if any, is dropped.
 QByteArray encodeBmp(const QImage& image);
 
+// A picture of at most 16 colours (4 bits a pixel) or 256 (8 bits), run-length encoded as
+// painting programs write it: repeated pixels as runs, the rest stored as they are, each
+// row closed by an end-of-line code and the picture by an end-of-picture code. `indexed` is
+// an Indexed8 image whose colour table fits the depth; throws std::invalid_argument otherwise.
+QByteArray encodeRunLengthBmp(const QImage& indexed, int bitsPerPixel);
+
 }  // namespace korvane::assets

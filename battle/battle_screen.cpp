@@ -27,6 +27,7 @@ BattleScreen::BattleScreen(Program& program, std::shared_ptr<BattleModel> model)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     QFont font = this->font();
+    useScreenFace(font);
     font.setBold(true);
     font.setPointSizeF(8.25);
     setFont(font);

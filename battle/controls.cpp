@@ -25,6 +25,9 @@ constexpr HumanKeys kKeys[2] = {
     /* player 2 */ {{vk::Left, -1}, {vk::Right, +1}, vk::Up, vk::Down},
 };
 
+// The movement keys push the ship while no beam laser is on, and swing the beam while one
+// is. Neither holds for a BeamOn other than 0 and 1, which play never leaves.
+bool pushesShip(const PlayerState& p) { return p.BeamOn == 0 || p.LaserType != laser::Beam; }
 bool steersBeam(const PlayerState& p) { return p.BeamOn == 1 && p.LaserType == laser::Beam; }
 bool beamOrStandardPulse(const PlayerState& p) {
     return p.LaserType == laser::Beam || p.LaserType == laser::StandardPulse;
@@ -38,7 +41,7 @@ void HumanKeysOf(World& w, Side side, double thrust) {
     PlayerState& p = w.player(side);
 
     for (const MoveKey& key : {keys.first, keys.second})
-        if (KeyDown(g, key.code) && !steersBeam(p)) p.Vel = p.Vel + key.direction * (thrust / 10);
+        if (KeyDown(g, key.code) && pushesShip(p)) p.Vel = p.Vel + key.direction * (thrust / 10);
     for (const MoveKey& key : {keys.first, keys.second})
         if (KeyDown(g, key.code) && steersBeam(p)) p.BeamX = p.BeamX + key.direction * 10;
 

@@ -4,7 +4,11 @@
 #include "bench/probes/tick_log.h"  // bench builds only: every tick's time, written at the end
 #endif
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
+
+#include <chrono>
 
 #ifdef Q_OS_LINUX
 #include <sys/timerfd.h>
@@ -16,8 +20,19 @@
 
 namespace korvane {
 
+namespace {
+qint64 steadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
 PacedTicker::PacedTicker(std::function<bool()> tick, std::function<void()> frame, QObject* parent)
-    : QObject(parent), tick_(std::move(tick)), frame_(std::move(frame)) {
+    : QObject(parent),
+      tick_(std::move(tick)),
+      frame_(std::move(frame)),
+      deliver_([] { QCoreApplication::processEvents(QEventLoop::AllEvents); }),
+      clock_(steadyNowNs) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &PacedTicker::onTimer);
@@ -40,9 +55,12 @@ PacedTicker::~PacedTicker() {
 #endif
 }
 
+void PacedTicker::setClock(Clock nowNs) { clock_ = std::move(nowNs); }
+void PacedTicker::setDelivery(std::function<void()> deliver) { deliver_ = std::move(deliver); }
+
 void PacedTicker::start(int ticksPerSecond) {
     periodNs_ = 1'000'000'000LL / ticksPerSecond;
-    clock_.start();
+    startNs_ = clock_();
     nextDeadlineNs_ = 0;  // the first tick is due at once
     ticksRun_ = 0;
     running_ = true;
@@ -63,8 +81,14 @@ void PacedTicker::stop() {
 
 void PacedTicker::onTimer() {
     if (!running_) return;
+    const QPointer<PacedTicker> alive(this);
     int ran = 0;
-    while (running_ && clock_.nsecsElapsed() >= nextDeadlineNs_ && ran < kMaxCatchUp) {
+    while (running_ && elapsedNs() >= nextDeadlineNs_ && ran < kMaxCatchUp) {
+        // A copy runs, should what it delivers close the screen that owns this ticker.
+        const std::function<void()> deliver = deliver_;
+        deliver();
+        // What was delivered may have ended the round, or the program.
+        if (!alive || !running_) return;
         ++ran;
         ++ticksRun_;
         nextDeadlineNs_ += periodNs_;
@@ -77,7 +101,7 @@ void PacedTicker::onTimer() {
         }
     }
     if (!running_) return;
-    const qint64 now = clock_.nsecsElapsed();
+    const qint64 now = elapsedNs();
     if (now >= nextDeadlineNs_) nextDeadlineNs_ = now + periodNs_;  // too far behind: let it go
     frame_();
     arm();
@@ -85,7 +109,7 @@ void PacedTicker::onTimer() {
 
 void PacedTicker::arm() {
     if (!running_) return;
-    const qint64 waitNs = std::max<qint64>(0, nextDeadlineNs_ - clock_.nsecsElapsed());
+    const qint64 waitNs = std::max<qint64>(0, nextDeadlineNs_ - elapsedNs());
     if (armDeadline(waitNs)) return;
     // Rounded up, so the timer never fires before the deadline it was armed for.
     timer_.start(static_cast<int>((waitNs + 999'999) / 1'000'000));

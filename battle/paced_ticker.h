@@ -1,5 +1,4 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -10,7 +9,9 @@ namespace korvane {
 // Runs a game's ticks at a fixed rate against deadlines (start + n / rate), so the
 // pace never drifts. A single-shot wake-up is armed for the next deadline after each
 // batch: nothing spins, and no tick starts inside another. After a stall it runs at most
-// a few ticks to catch up and then lets the rest go.
+// a few ticks to catch up and then lets the rest go. Every tick, a catching-up one as
+// much as any, begins with the delivery of whatever input is pending, so a key pressed
+// while one tick ran is seen by the next.
 //
 // The event loop's timers wake in whole milliseconds, rounded up once when armed and
 // again when the loop waits, which shakes 16.7 ms ticks by up to two. Where the system
@@ -23,6 +24,13 @@ public:
     PacedTicker(std::function<bool()> tick, std::function<void()> frame, QObject* parent = nullptr);
     ~PacedTicker() override;
 
+    // Nanoseconds on a steady clock from any fixed point; the deadlines are kept against it.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock nowNs);
+    // The step that opens every tick: by default the event loop delivers every pending
+    // event (keys, due timers). Anything else a tick must see fresh belongs here too.
+    void setDelivery(std::function<void()> deliver);
+
     void start(int ticksPerSecond = 60);
     void stop();
     bool running() const { return running_; }
@@ -32,15 +40,18 @@ public:
 
 private:
     void onTimer();
+    qint64 elapsedNs() const { return clock_() - startNs_; }
     void arm();
     bool armDeadline(qint64 waitNs);  // false where there is no timer descriptor
     void disarmDeadline();
 
     std::function<bool()> tick_;
     std::function<void()> frame_;
+    std::function<void()> deliver_;
+    Clock clock_;
     QTimer timer_;
     int deadlineFd_ = -1;
-    QElapsedTimer clock_;
+    qint64 startNs_ = 0;
     qint64 periodNs_ = 0;
     qint64 nextDeadlineNs_ = 0;
     long long ticksRun_ = 0;

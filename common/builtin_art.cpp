@@ -41,18 +41,20 @@ constexpr int kColumns = 14;
 constexpr int kRows = 10;
 constexpr int kStarReach = 2;  // widest star, in pixels
 
-// An icon drawn four times finer and averaged down, on a transparent ground.
-QImage icon(const std::function<void(QPainter&)>& draw) {
-    constexpr int kSize = 32, kFine = 4;
-    QImage fine(kSize * kFine, kSize * kFine, QImage::Format_ARGB32_Premultiplied);
+// An icon drawn on a 32-unit grid, four times finer than its `size` in pixels and averaged
+// down, on a transparent ground: every size is drawn afresh from the shapes, never scaled
+// from another size's pixels.
+QImage icon(const std::function<void(QPainter&)>& draw, int size = 32) {
+    constexpr int kFine = 4;
+    QImage fine(size * kFine, size * kFine, QImage::Format_ARGB32_Premultiplied);
     fine.fill(Qt::transparent);
     {
         QPainter p(&fine);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kFine, kFine);
+        p.scale(size * kFine / 32.0, size * kFine / 32.0);
         draw(p);
     }
-    return fine.scaled(kSize, kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    return fine.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
 }
 
 QLinearGradient across(double left, double right, QColor lit, QColor shade) {
@@ -125,7 +127,9 @@ QImage missile() {
     return image;
 }
 
-QImage shuttleIcon() {
+QImage shuttleIcon() { return shuttleIconOfSize(32); }
+
+QImage shuttleIconOfSize(int pixels) {
     return icon([](QPainter& p) {
         const QPen outline(kInk, 0.8);
         // The orange tank behind the orbiter, its pointed nose above it.
@@ -198,7 +202,7 @@ QImage shuttleIcon() {
         p.setPen(QPen(QColor(90, 92, 100), 0.9));
         p.drawLine(QPointF(19.4, 18.2), QPointF(25.9, 25.2));
         p.drawLine(QPointF(12.6, 18.2), QPointF(6.1, 25.2));
-    });
+    }, pixels);
 }
 
 QImage helpIcon() {

@@ -15,5 +15,8 @@ QImage missile();
 QImage shuttleIcon();
 QImage helpIcon();
 QImage computerIcon();
+// The shuttle icon drawn at `pixels` x `pixels` (the desktop's icon sizes, 16 to 256); at 32
+// it is the icon above.
+QImage shuttleIconOfSize(int pixels);
 
 }  // namespace korvane::art

@@ -1,13 +1,13 @@
 #include "fleet/selection_screen.h"
 
 #include "common/builtin_art.h"
+#include "shell/caption_frame.h"
 #include "shell/program.h"
 #include "shell/screen_placement.h"
 
 #include <QCloseEvent>
 
 #include <algorithm>
-#include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -149,7 +149,7 @@ void SelectionScreen::buildPanel(Side side) {
     const PanelDesign& d = kPanels[index(side)];
     PanelWidgets& w = panels_[index(side)];
 
-    auto* frame = new QGroupBox(d.caption, this);
+    auto* frame = new CaptionFrame(d.caption, this);
     frame->setObjectName(d.frame);
     frame->setGeometry(d.frameX, 8, 257, 289);
 

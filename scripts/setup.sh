@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   g++ make cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev qt6-qpa-plugins qt6-wayland
+  qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
   libsdl2-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xdotool x11-utils imagemagick wmctrl
   openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11
   weston xwayland
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils sox python3
   valgrind clang libclang-rt-14-dev time
   desktop-file-utils appstream lintian mandoc groff man-db dpkg-dev file
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf

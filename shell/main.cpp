@@ -1,11 +1,11 @@
 #include "shell/program.h"
-#include "shell/quiet_audio.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    korvane::silenceAudioMessages();
     QApplication app(argc, argv);
+    // Desktops match the windows to the menu entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     // The battle screen closes before the selection screen shows: a moment with no window
     // must not end the game.
     app.setQuitOnLastWindowClosed(false);

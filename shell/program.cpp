@@ -22,7 +22,7 @@ namespace korvane {
 
 Program::Program()
     : host_(std::make_unique<QtHost>(*this)),
-      sound_(new SoundBoard(this)),
+      sound_(std::make_unique<SoundBoard>()),
       pads_(std::make_unique<Gamepads>()),
       battleInput_(std::make_unique<BattleInput>(world_, *pads_)),
       selectionPads_(new SelectionPads(*pads_, this)) {

@@ -80,7 +80,7 @@ private:
 
     World world_;
     std::unique_ptr<Host> host_;
-    SoundBoard* sound_ = nullptr;
+    std::unique_ptr<SoundBoard> sound_;
     std::unique_ptr<Gamepads> pads_;
     std::unique_ptr<BattleInput> battleInput_;
     SelectionPads* selectionPads_ = nullptr;

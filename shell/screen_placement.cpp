@@ -28,9 +28,13 @@ void centreByOuterSize(QWidget& window) {
 
 bool isWindowSystemClose(const QCloseEvent& event) { return event.spontaneous(); }
 
+void useScreenFace(QFont& font) {
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
+}
+
 void useScreenFont(QWidget& window) {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
+    useScreenFace(font);
     font.setPixelSize(11);
     window.setFont(font);
 }
@@ -51,7 +55,8 @@ namespace korvane {
 
 void paintDialogBorder(QWidget& window) {
     QPainter painter(&window);
-    const QRect r = window.rect().adjusted(0, 0, -1, -1);
+    // The outermost lines lie on the window's last column and row.
+    const QRect r = window.rect();
     const QColor light = window.palette().color(QPalette::Light);
     const QColor dark = window.palette().color(QPalette::Dark);
     const QColor shadow = window.palette().color(QPalette::Shadow);

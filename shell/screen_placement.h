@@ -1,5 +1,6 @@
 #pragma once
 class QCloseEvent;
+class QFont;
 class QWidget;
 
 namespace korvane {
@@ -20,6 +21,10 @@ void paintDialogBorder(QWidget& window);
 
 // Raises and activates a window, as far as the platform can.
 void bringToFront(QWidget& window);
+
+// The face every screen writes in: the classic dialog face where the system has it,
+// else the metric-compatible free one.
+void useScreenFace(QFont& font);
 
 // The small sans-serif face of the screens' texts, sized in pixels so that every
 // caption fits the place it was laid out for, whatever the display's dots per inch.

@@ -1,55 +1,44 @@
 #include "shell/sound_board.h"
 
+#include "common/file_bytes.h"
 #include "common/file_lookup.h"
 #include "shell/wav_check.h"
-
-#include <QAudioDevice>
-#include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include <filesystem>
 
 namespace korvane {
 
-SoundBoard::SoundBoard(QObject* parent) : QObject(parent) {
-    hasAudio_ = !QMediaDevices::defaultAudioOutput().isNull();
-}
+namespace {
+constexpr std::uintmax_t kMaxSoundBytes = 64 * 1024 * 1024;
+}  // namespace
 
-SoundBoard::~SoundBoard() = default;
-
-QSoundEffect* SoundBoard::effectFor(std::string_view fileName) {
+int SoundBoard::soundFor(std::string_view fileName) {
     const std::string key = foldCase(fileName);
-    if (const auto known = effects_.find(key); known != effects_.end()) return known->second;
+    if (const auto known = sounds_.find(key); known != sounds_.end()) return known->second;
 
-    QSoundEffect* effect = nullptr;
-    if (const auto path = findInWorkingDir(fileName); path && std::filesystem::is_regular_file(*path)) {
-        QFile file(QString::fromStdString(path->string()));
-        if (file.size() < 64 * 1024 * 1024 && file.open(QIODevice::ReadOnly) && isPlayableWav(file.readAll())) {
-            effect = new QSoundEffect(this);
-            effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
+    int sound = -1;
+    if (const auto path = findInWorkingDir(fileName)) {
+        const FileBytes file = readFileBytes(*path, kMaxSoundBytes);
+        QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+        if (file.ok() && isPlayableWav(bytes)) {
+            sound = output_.add(std::move(bytes));
+            ++playable_;
         }
     }
-    effects_.emplace(key, effect);
-    return effect;
+    sounds_.emplace(key, sound);
+    return sound;
 }
 
 void SoundBoard::play(std::string_view fileName) {
-    if (!hasAudio_) return;
-    if (QSoundEffect* effect = effectFor(fileName)) {
-        effect->stop();
-        effect->play();
-    }
+    if (const int sound = soundFor(fileName); sound >= 0) output_.play(sound);
 }
 
 void SoundBoard::preloadWorkingDir() {
-    if (!hasAudio_) return;
     std::error_code error;
     for (std::filesystem::directory_iterator it(std::filesystem::current_path(error), error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (foldCase(name).ends_with(".wav")) effectFor(name);
+        if (foldCase(name).ends_with(".wav")) soundFor(name);
     }
 }
 

@@ -1,34 +1,35 @@
 #pragma once
-#include <QObject>
+#include "shell/audio_output.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-class QSoundEffect;
-
 namespace korvane {
 
 // Plays the game's WAV effects by bare file name from the working directory, letter
-// case aside. One effect per file, loaded once and reused; playing an effect that is
-// still playing starts it again. A file that is missing or unplayable is silence, and
-// so is a machine without an audio device: nothing is ever reported.
-class SoundBoard : public QObject {
+// case aside. Each file is read and checked once; a play is a request to the sound
+// thread and returns at once. A file that is missing or unplayable is silence, and so is
+// a machine without a sound server: nothing is ever reported.
+class SoundBoard {
 public:
-    explicit SoundBoard(QObject* parent = nullptr);
-    ~SoundBoard() override;
+    SoundBoard() = default;
 
     void play(std::string_view fileName);
-    // Loads every WAV of the working directory now, so the first play of each is instant.
+    // Reads every WAV of the working directory now, so the first play of each is instant.
     void preloadWorkingDir();
 
-private:
-    QSoundEffect* effectFor(std::string_view fileName);
+    // How many different files have been found playable.
+    int playableFiles() const { return playable_; }
+    AudioOutput::Counts counts() const { return output_.counts(); }
 
-    bool hasAudio_ = false;
-    // nullptr marks a name already found unplayable.
-    std::unordered_map<std::string, QSoundEffect*> effects_;
+private:
+    int soundFor(std::string_view fileName);
+
+    AudioOutput output_;
+    // By case-folded name: the sound's number, or -1 for a name found unplayable.
+    std::unordered_map<std::string, int> sounds_;
+    int playable_ = 0;
 };
 
 }  // namespace korvane

@@ -3,7 +3,6 @@
 //   korvane_screenshots OUTPUT_FOLDER   (run in the folder that holds the game's pictures)
 #include "battle/routines.h"
 #include "shell/program.h"
-#include "shell/quiet_audio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +43,6 @@ int main(int argc, char** argv) {
         config.write(R"({"screens": [{"name": "shot", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "dpr": 1}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens);
-    silenceAudioMessages();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const QString out = QString::fromLocal8Bit(argv[1]);

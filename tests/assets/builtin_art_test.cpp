@@ -135,5 +135,45 @@ TEST(Icons, AreRecognisable32By32PicturesOnATransparentGround) {
     for (int y : {8, 18, 24}) EXPECT_GT(qRed(help.pixel(16, y)), 230) << "row " << y;
 }
 
+struct Coverage {
+    double ink = 0;   // mean opacity: the share of the area the shapes cover
+    double edge = 0;  // share of the area half-transparent: the soft rim of the shapes
+};
+
+Coverage coverageOf(const QImage& icon) {
+    const QImage image = icon.convertToFormat(QImage::Format_ARGB32);
+    double ink = 0;
+    int edge = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            ink += alpha / 255.0;
+            if (alpha > 16 && alpha < 240) ++edge;
+        }
+    const double area = image.width() * image.height();
+    return {ink / area, edge / area};
+}
+
+// The desktop's icon sizes: each fills its square as the 32-pixel icon does, and the larger
+// ones have the crisp rim of shapes drawn at that size, where a 32-pixel picture scaled up
+// would have a rim blurred over several pixels.
+TEST(Icons, TheShuttleIsDrawnAfreshAtEachDesktopSize) {
+    const Coverage at32 = coverageOf(art::shuttleIcon());
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon = art::shuttleIconOfSize(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, 0)), 0);
+        const Coverage drawn = coverageOf(icon);
+        EXPECT_NEAR(drawn.ink, at32.ink, 0.03);
+        if (size >= 64) {
+            const Coverage scaledUp = coverageOf(art::shuttleIcon().scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            EXPECT_LT(drawn.edge, scaledUp.edge * 0.6) << "drawn " << drawn.edge << ", scaled up " << scaledUp.edge;
+        }
+    }
+    EXPECT_EQ(art::shuttleIconOfSize(32), art::shuttleIcon());
+}
+
 }  // namespace
 }  // namespace korvane

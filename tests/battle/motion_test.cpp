@@ -159,6 +159,33 @@ TEST(Motion, ASwitchedOnBeamHoldsTheVelocityAndTheKeysSwingItsFarEnd) {
     }
 }
 
+TEST(Motion, TheMovementKeysPushTheShipOrSwingTheBeamByTheLaserAndItsSwitch) {
+    const struct {
+        double laserType, beamOn;
+        bool pushes, swings;
+    } cases[] = {
+        {laser::Beam, 0, true, false},
+        {laser::Beam, 1, false, true},
+        {laser::Beam, 2, false, false},  // neither off nor on: the keys do nothing
+        {laser::StandardPulse, 1, true, false},
+        {laser::StandardPulse, 2, true, false},
+        {laser::UltraPulse, 1, true, false},
+    };
+    for (const Pushers& keys : kPushers)
+        for (const auto& c : cases) {
+            Arena a;
+            PlayerState& p = a.player(keys.side);
+            p.LaserType = c.laserType;
+            p.BeamOn = c.beamOn;
+            p.BeamX = 300;
+            a.hold(keys.right);
+            Controls(a.world);
+            EXPECT_DOUBLE_EQ(p.Vel, c.pushes ? 0.8 : 0)
+                << name(keys.side) << " type " << c.laserType << " BeamOn " << c.beamOn;
+            EXPECT_EQ(p.BeamX, c.swings ? 310 : 300) << name(keys.side) << " type " << c.laserType << " BeamOn " << c.beamOn;
+        }
+}
+
 TEST(Motion, AStandardPulseSwitchedOnLeavesTheEnginesAlone) {
     Arena a;
     a.p1().LaserType = laser::StandardPulse;

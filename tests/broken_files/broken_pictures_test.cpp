@@ -148,5 +148,15 @@ INSTANTIATE_TEST_SUITE_P(BrokenPictures, PictureAtStart,
                          ::testing::Range(0, static_cast<int>(pictureFaults().size())),
                          [](const auto& info) { return faultName(info.param); });
 
+// A folder named in Latin-1, as an older system or a copy from one leaves it: its name is no
+// valid UTF-8, and the pictures in it load all the same.
+TEST(PicturesInAFolderNotNamedInUtf8, LoadInTheRealProgram) {
+    ScratchFolder folder("latin1_\xe9t\xe9");
+    writeShipPictures(folder.path());
+    RealProgram game(folder.path());
+    EXPECT_FALSE(game.waitForExit(6000)) << game.stderrText();
+    EXPECT_TRUE(game.stderrLinesStartingWith("korvane: ").empty()) << game.stderrText();
+}
+
 }  // namespace
 }  // namespace korvane::testing

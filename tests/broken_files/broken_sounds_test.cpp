@@ -9,9 +9,6 @@
 #include "tests/broken_files/sound_faults.h"
 #include "tests/shell/gui_fixture.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
 
 #include <fstream>
 
@@ -44,10 +41,6 @@ TEST_P(SoundAtPlay, OnlyTheGoodFileIsPlayable) {
 TEST_P(SoundAtPlay, TheSoundBoardPlaysItOrStaysSilentWithoutAWord) {
     ScratchFolder folder("sound-" + caseName(sound().what));
     writeSound(folder.path(), "Hit.Wav", sound());
-    const bool audio = !QMediaDevices::defaultAudioOutput().isNull();
-    if (audioExpected()) {
-        ASSERT_TRUE(audio) << "the test's sound server gives no audio device";
-    }
     const fs::path previous = fs::current_path();
     fs::current_path(folder.path());
 
@@ -56,16 +49,19 @@ TEST_P(SoundAtPlay, TheSoundBoardPlaysItOrStaysSilentWithoutAWord) {
     {
         SoundBoard board;
         board.preloadWorkingDir();
+        if (audioExpected()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return board.counts().deviceOpen; }, 5000))
+                << "the test's sound server gives no audio device";
+        }
         for (const char* spelling : {"Hit.Wav", "Hit.wav", "hit.WAV"}) {
             board.play(spelling);
             QTest::qWait(100);
         }
-        const QList<QSoundEffect*> effects = board.findChildren<QSoundEffect*>();
-        if (sound().good && audio) {
-            ASSERT_EQ(effects.size(), 1) << "one effect for every spelling of the name";
-            EXPECT_TRUE(QTest::qWaitFor([&] { return effects[0]->status() == QSoundEffect::Ready; }, 3000));
+        EXPECT_EQ(board.playableFiles(), sound().good ? 1 : 0) << "one sound for every spelling of the name";
+        if (sound().good && audioExpected()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return board.counts().plays == 3; }, 3000));
         } else {
-            EXPECT_TRUE(effects.isEmpty());
+            EXPECT_EQ(board.counts().plays, 0u);
         }
         QTest::qWait(300);  // whatever the audio library would say about the file, it says by now
     }

@@ -1,5 +1,8 @@
 #include "tests/broken_files/picture_faults.h"
 
+#include "assets/bmp_writer.h"
+#include "tests/support/bmp_file.h"
+
 #include <QImage>
 
 #include <sys/stat.h>
@@ -55,6 +58,21 @@ void declareSize(const fs::path& file, std::uint32_t width, std::uint32_t height
 
 void keepFirst(const fs::path& file, std::size_t count) { writeAll(file, readAll(file).substr(0, count)); }
 
+// The good picture again, run-length encoded as a painting program saves it.
+std::string runLengthEncoded(const fs::path& file, int bitsPerPixel) {
+    const std::string bytes = readAll(file);
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), "BMP");
+    return assets::encodeRunLengthBmp(image.convertToFormat(QImage::Format_Indexed8), bitsPerPixel).toStdString();
+}
+
+// The first byte of the pixel data: in a run-length picture, the count of its first run.
+std::size_t pixelsStart(const std::string& bytes) {
+    std::uint32_t offset = 0;
+    for (int i = 3; i >= 0; --i) offset = offset << 8 | static_cast<unsigned char>(bytes.at(10 + i));
+    return offset;
+}
+
 }  // namespace
 
 // Built on first use: the tests' tables are made before main, in whatever order.
@@ -92,6 +110,23 @@ const std::vector<PictureFault>& pictureFaults() {
         // Sparse: it takes no room on the disk, and must not be read into memory either.
         {"a 100 MB file", [](const fs::path& d, const std::string& n) { fs::resize_file(d / n, 100 << 20); },
          "the file is too large"},
+        {"run-length encoded, 8 bits a pixel",
+         [](const fs::path& d, const std::string& n) { writeAll(d / n, runLengthEncoded(d / n, 8)); }, nullptr},
+        {"run-length encoded, 4 bits a pixel",
+         [](const fs::path& d, const std::string& n) { writeAll(d / n, runLengthEncoded(d / n, 4)); }, nullptr},
+        {"run-length encoded and cut short",
+         [](const fs::path& d, const std::string& n) {
+             const std::string bytes = runLengthEncoded(d / n, 8);
+             writeAll(d / n, bytes.substr(0, bytes.size() - 10));
+         },
+         "the pixel data is cut short"},
+        {"run-length encoded with a run past the end of its row",
+         [](const fs::path& d, const std::string& n) {
+             std::string bytes = runLengthEncoded(d / n, 8);
+             bytes.at(pixelsStart(bytes)) = static_cast<char>(255);
+             writeAll(d / n, bytes);
+         },
+         "a run of pixels overruns the end of its row"},
         {"spelt in other letter case",
          [](const fs::path& d, const std::string& n) { fs::rename(d / n, d / otherCase(n)); }, nullptr},
         {"a broken namesake in other letter case beside it",
@@ -109,8 +144,7 @@ const std::vector<PictureFault>& pictureFaults() {
 void writeGoodPicture(const fs::path& file) {
     QImage image(kGoodWidth, kGoodHeight, QImage::Format_RGB888);
     image.fill(qRgb(200, 200, 220));
-    if (!image.save(QString::fromStdString(file.string()), "BMP"))
-        throw std::runtime_error("cannot write " + file.string());
+    saveBmp(image, file);
 }
 
 std::string otherCase(const std::string& name) {

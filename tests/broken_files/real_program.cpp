@@ -29,8 +29,9 @@ RealProgram::RealProgram(const std::filesystem::path& folder, const QStringList&
     QStringList environment = QProcess::systemEnvironment();
     environment << "QT_QPA_PLATFORM=offscreen" << ("XDG_RUNTIME_DIR=" + runtime_.path()) << extraEnvironment;
     process_.setEnvironment(environment);
-    process_.setWorkingDirectory(QString::fromStdString(folder.string()));
-    process_.setChildProcessModifier([] {
+    // The folder by its bytes: Qt would spell a name that is not UTF-8 otherwise.
+    process_.setChildProcessModifier([folder = folder.string()] {
+        if (::chdir(folder.c_str()) != 0) ::_exit(126);
         if (!kCapAddressSpace) return;
         const rlimit cap{kAddressSpace, kAddressSpace};
         setrlimit(RLIMIT_AS, &cap);

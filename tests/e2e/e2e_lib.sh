@@ -165,20 +165,38 @@ e2e_start_watchdog() {
 # Starts the program in a fresh scratch copy of the game folder. Optional argument: a command
 # run in that folder first (to break it on purpose).
 e2e_start_game() {
-    E2E_RUNS=$((E2E_RUNS + 1))
-    local run=$E2E_WORK/run$E2E_RUNS
-    E2E_GAME_DIR=$run/game
+    e2e_new_run
+    E2E_GAME_DIR=$E2E_RUN/game
     mkdir -p "$E2E_GAME_DIR"
     cp -R "$E2E_GAME_SRC"/. "$E2E_GAME_DIR"/
-    E2E_STDOUT=$run.stdout
-    E2E_STDERR=$run.stderr
-    E2E_STATUS_FILE=$run.status
-    rm -f "$E2E_STATUS_FILE"
     if [ $# -gt 0 ]; then (cd "$E2E_GAME_DIR" && "$@") || e2e_abort "could not prepare the game folder: $*"; fi
+    e2e_run_from "$E2E_GAME_DIR" "$E2E_BIN"
+}
+
+# Starts a command that starts the program (an installed launcher, a menu entry's command),
+# from folder $1 as its working directory: e2e_launch FOLDER [NAME=VALUE...] COMMAND [ARG...].
+# The command must end by exec'ing the program, whose windows are then the ones looked at.
+e2e_launch() {
+    e2e_new_run
+    e2e_run_from "$@"
+}
+
+e2e_new_run() {
+    E2E_RUNS=$((E2E_RUNS + 1))
+    E2E_RUN=$E2E_WORK/run$E2E_RUNS
+    E2E_STDOUT=$E2E_RUN.stdout
+    E2E_STDERR=$E2E_RUN.stderr
+    E2E_STATUS_FILE=$E2E_RUN.status
+    rm -f "$E2E_STATUS_FILE"
+}
+
+e2e_run_from() {
+    local dir=$1 run=$E2E_RUN
+    shift
     (
-        cd "$E2E_GAME_DIR" || exit 99
+        cd "$dir" || exit 99
         env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES \
-            XDG_RUNTIME_DIR="$E2E_WORK/xdg" DISPLAY="$E2E_DISPLAY" "$E2E_BIN" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+            XDG_RUNTIME_DIR="$E2E_WORK/xdg" DISPLAY="$E2E_DISPLAY" "$@" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
         echo $! >"$run.pid"
         wait $!
         echo $? >"$E2E_STATUS_FILE.tmp"
@@ -188,7 +206,7 @@ e2e_start_game() {
     for i in $(seq 50); do [ -s "$run.pid" ] && break; sleep 0.05; done
     GAME_PID=$(cat "$run.pid")
     GAME_STATUS=""
-    e2e_log "started the program (pid $GAME_PID) in $E2E_GAME_DIR"
+    e2e_log "started the program (pid $GAME_PID) in $dir: $*"
 }
 
 e2e_game_running() { [ ! -e "$E2E_STATUS_FILE" ] && kill -0 "$GAME_PID" 2>/dev/null; }
@@ -511,6 +529,60 @@ e2e_selection_shows() {
     if [ "$player" = 1 ]; then box=("${SEL_BOX1[@]}"); else box=("${SEL_BOX2[@]}"); fi
     e2e_geometry "$2" || return 1
     e2e_find "$img" $((WIN_X + box[0])) $((WIN_Y + box[1])) "${box[2]}" "${box[3]}" "$bmp" >/dev/null
+}
+
+# A picture that Play! needs is broken: Play! ends the program with status 1, after a message
+# box and one line on standard error that names the file; the battle screen is never shown.
+# e2e_expect_broken_picture_at_play TAG FILE START...: START (e2e_start_game or e2e_launch
+# with their arguments) starts the program with FILE broken.
+e2e_expect_broken_picture_at_play() {
+    local tag=$1 file=$2 sel box shot dark
+    shift 2
+    e2e_log "--- $tag: $file"
+    "$@"
+    sel=$(e2e_until_selection) || { e2e_fail "$tag: no selection screen: $(e2e_windows)"; return; }
+    e2e_shot "$tag-01-selection" >/dev/null
+    e2e_expect_quiet_stderr
+
+    e2e_click "$sel" "${SEL_PLAY[@]}"
+    box=""
+    for _ in $(seq 60); do
+        box=$(e2e_windows | awk -v sel="$sel" '$1 != sel && $2 < 1000 {print $1; exit}')
+        [ -n "$box" ] && break
+        e2e_game_running || break
+        sleep 0.1
+    done
+    sleep 0.5
+    shot=$(e2e_shot "$tag-02-message-box")
+    e2e_log "windows after Play!: $(e2e_windows | tr '\n' ';')"
+    if e2e_windows | awk '$2 >= 1000 {found=1} END {exit !found}'; then
+        e2e_fail "$tag: the battle screen was shown although $file is broken (see $shot)"
+    fi
+
+    if [ -z "$box" ]; then
+        e2e_fail "$tag: no message box appeared after Play! (see $shot)"
+    else
+        e2e_geometry "$box"
+        e2e_log "message box: ${WIN_W}x${WIN_H} \"$(xdotool getwindowname "$box")\""
+        dark=$(e2e_count_dark "$shot" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
+        [ "$dark" -gt 200 ] || e2e_fail "$tag: the message box shows no text (see $shot)"
+        # The report is on standard error before the player answers the box.
+        if [ "$(grep -c . "$E2E_STDERR")" = 1 ] && grep -qi "$file" "$E2E_STDERR"; then
+            e2e_log "ok: standard error: $(cat "$E2E_STDERR")"
+        else
+            e2e_fail "$tag: standard error should be one line naming $file; it is: $(head -c 600 "$E2E_STDERR")"
+        fi
+        e2e_game_running || e2e_fail "$tag: the program ended before the message box was answered"
+        # Answer the box with Return, as a player would; it must hold the focus.
+        e2e_wait_active "$box" 3 || e2e_fail "$tag: the message box does not have the keyboard focus (active: $(e2e_active_window))"
+        xdotool key Return
+    fi
+    e2e_expect_exit 1 5
+    if [ "$(grep -c . "$E2E_STDERR")" = 1 ] && grep -qi "$file" "$E2E_STDERR"; then
+        e2e_log "ok: at the end, one line on standard error, naming $file"
+    else
+        e2e_fail "$tag: at the end standard error should be one line naming $file; it is: $(head -c 600 "$E2E_STDERR")"
+    fi
 }
 
 # Holds Z until player 1's ship (picture $1) rests against the left wall, under player 2;

@@ -1,6 +1,7 @@
 #include "tests/shell/gui_fixture.h"
 
 #include "fleet/catalogue.h"
+#include "tests/support/bmp_file.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -16,7 +17,7 @@ void writeShipPictures(const std::filesystem::path& folder) {
     auto save = [&](const std::string& name, QRgb colour) {
         QImage image(40, 50, QImage::Format_RGB888);
         image.fill(colour);
-        ASSERT_TRUE(image.save(QString::fromStdString((folder / name).string()), "BMP")) << name;
+        ASSERT_NO_THROW(saveBmp(image, folder / name)) << name;
     };
     for (int entry = 0; entry <= 1; ++entry)
         for (Side side : kBothSides) {

@@ -1,4 +1,3 @@
-#include "shell/quiet_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,6 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
-    korvane::silenceAudioMessages();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());

@@ -1,0 +1,52 @@
+// A bare window that plays "Fire.Wav" through the game's sound board on every press of F,
+// and prints the monotonic time of each call. The key-to-sound measurement presses F from
+// outside and finds the sound at the sound server, so it sees the whole path the game's
+// sounds take: the X server, Qt's key delivery, the sound board and the audio stack.
+#include "shell/sound_board.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+class KeySoundWindow : public QWidget {
+public:
+    explicit KeySoundWindow(korvane::SoundBoard& sound) : sound_(sound) { setWindowTitle("Key to sound"); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_F || event->isAutoRepeat()) return;
+        const long long before = monotonicNs();
+        sound_.play("Fire.Wav");
+        const long long after = monotonicNs();
+        std::printf("play %lld %lld\n", before, after - before);
+        std::fflush(stdout);
+    }
+
+private:
+    korvane::SoundBoard& sound_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    korvane::SoundBoard sound;
+    sound.preloadWorkingDir();
+    KeySoundWindow window(sound);
+    window.resize(200, 100);
+    window.show();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Key press to sound onset: the key-to-sound window under Xvfb with openbox, sounding through a
+# private PulseAudio null sink. Usage: key_to_sound.sh PROGRAM PRESSER GAME_FOLDER [PRESSES]
+# (PRESSER is korvane_press_keys)
+# Prints the figures of key_to_sound.py as name=value lines.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1") presser=$(realpath "$2") game=$3 presses=${4:-30}
+work=$(mktemp -d)
+source "$here/../../tests/support/pulse_lib.sh"
+PULSE_NO_TRAP=1
+cleanup() {
+    [ -n "${window_pid:-}" ] && kill "$window_pid" 2>/dev/null
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
+    pulse_cleanup
+    rm -rf "$work"
+}
+trap cleanup EXIT
+pulse_start "$work/pulse" || { echo "no sound server could be started" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+x_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+mkdir -p "$work/xdg" && chmod 700 "$work/xdg"
+(cd "$game" && XDG_RUNTIME_DIR=$work/xdg exec "$program" >"$work/window.out" 2>"$work/window.err") &
+window_pid=$!
+for _ in $(seq 100); do grep -q ready "$work/window.out" 2>/dev/null && break; sleep 0.1; done
+window=$(timeout 20 xdotool search --sync --name '^Key to sound$' | head -n1)
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 1
+python3 "$here/key_to_sound.py" "$presser" "$presses"
+# Whatever the sound path said: a sound that is silent must also say nothing.
+echo "key_sound_stderr_lines=$(wc -l <"$work/window.err")"

@@ -1,0 +1,45 @@
+// Plays one of the working directory's sounds through the game's sound board at a steady
+// pace, printing the monotonic time of each call, so a recording of the sound server can
+// be checked against what was asked for. Usage: korvane_sound_player NAME COUNT SPACING_MS
+// It waits up to five seconds for the first opening of the sound device before it starts,
+// unless told not to wait (KORVANE_SOUND_NO_WAIT), and lets the last sound ring out.
+#include "shell/sound_board.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace {
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s NAME COUNT SPACING_MS\n", argv[0]);
+        return 2;
+    }
+    using namespace std::chrono_literals;
+    korvane::SoundBoard board;
+    board.preloadWorkingDir();
+    if (!std::getenv("KORVANE_SOUND_NO_WAIT"))
+        for (int i = 0; i < 500 && !board.counts().deviceOpen; ++i) std::this_thread::sleep_for(10ms);
+    const int count = std::atoi(argv[2]);
+    const auto spacing = std::chrono::milliseconds(std::atoi(argv[3]));
+    auto next = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        std::this_thread::sleep_until(next);
+        next += spacing;
+        const long long at = monotonicNs();
+        board.play(argv[1]);
+        std::printf("%lld\n", at);
+        std::fflush(stdout);
+    }
+    std::this_thread::sleep_for(1500ms);
+    return 0;
+}

@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""The game's sound as a player hears it, at a private PulseAudio null sink: every play of a
+long game heard in full and on time, two plays of one sound summed, and a sound server that
+is killed and comes back, or comes up only after the game has started.
+Usage: sound_test.py CASE PLAYER GAME_FOLDER SCRATCH   (CASE: lasting, after_silence, overlap, restart, late)"""
+import os
+import random
+import struct
+import subprocess
+import sys
+import time
+import wave
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import sound_recording as rec  # noqa: E402
+
+ON_TIME_MS = 100  # a sound is on time when it is heard this soon after its call
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def loud_length_ms(path):
+    """How long the file itself stays above the loudness the recording is read with."""
+    with wave.open(path) as w:
+        frames = w.readframes(w.getnframes())
+        rate, width = w.getframerate(), w.getsampwidth()
+    if width == 2:
+        samples = struct.unpack(f"<{len(frames) // 2}h", frames)
+    else:
+        samples = [(b - 128) * 256 for b in frames]
+    loud = [i for i, x in enumerate(samples) if abs(x) > rec.THRESHOLD]
+    return (loud[-1] - loud[0]) / rate * 1000
+
+
+def write_noise(path, seconds):
+    """Steady noise: two plays of it overlapping are louder, by a factor of about 1.4, only if
+    they are summed."""
+    generator = random.Random(7)
+    frames = b"".join(struct.pack("<h", generator.randint(-8000, 8000)) for _ in range(int(rec.RATE * seconds)))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rec.RATE)
+        w.writeframes(frames)
+
+
+class Player:
+    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True):
+        env = dict(os.environ, PULSE_SERVER=server.address)
+        if not wait:
+            env["KORVANE_SOUND_NO_WAIT"] = "1"
+        self.proc = subprocess.Popen([player, name, str(count), str(spacing_ms)], cwd=folder, env=env,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def finish(self):
+        out, err = self.proc.communicate(timeout=120)
+        check(self.proc.returncode == 0, f"the player ended with status {self.proc.returncode}")
+        check(err == "", f"the game's sound said something: {err.strip()[:300]}")
+        return [int(line) / 1e9 for line in out.split()]
+
+
+def lasting(player, game, scratch):
+    """Fifty plays of one sound in one process: each heard, on time and to its end."""
+    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server.start()
+    try:
+        recorder = rec.Recorder(server)
+        recorder.wait_until_recording()
+        expected = loud_length_ms(os.path.join(game, "ShHit.Wav"))
+        calls = Player(player, game, server, "ShHit.Wav", 50, 400).finish()
+        recorder.stop()
+        heard = rec.sounds_after(recorder, calls, 0.4)
+        check(len(calls) == 50, f"{len(calls)} plays made of 50")
+        for n, found in enumerate(heard):
+            if found is None:
+                check(False, f"play {n + 1} was not heard")
+                continue
+            delay, length = found
+            check(delay <= ON_TIME_MS, f"play {n + 1} heard {delay:.0f} ms after its call")
+            check(abs(length - expected) <= 30, f"play {n + 1} lasted {length:.0f} ms of {expected:.0f}")
+        delays = [f[0] for f in heard if f]
+        if delays:
+            print(f"{len(delays)} of 50 heard, {min(delays):.1f} to {max(delays):.1f} ms after the call")
+    finally:
+        server.kill()
+
+
+def after_silence(player, game, scratch):
+    """A sound after a long quiet spell, when the device has been closed to spare the machine,
+    is heard on time all the same."""
+    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server.start()
+    try:
+        recorder = rec.Recorder(server)
+        recorder.wait_until_recording()
+        expected = loud_length_ms(os.path.join(game, "ShHit.Wav"))
+        calls = Player(player, game, server, "ShHit.Wav", 3, 7000).finish()
+        recorder.stop()
+        for n, found in enumerate(rec.sounds_after(recorder, calls, 0.5)):
+            check(found is not None, f"play {n + 1} was not heard")
+            if found:
+                delay, length = found
+                check(delay <= ON_TIME_MS, f"play {n + 1}, after 7 s of quiet, heard {delay:.0f} ms late")
+                check(abs(length - expected) <= 30, f"play {n + 1} lasted {length:.0f} ms of {expected:.0f}")
+                print(f"play {n + 1} heard {delay:.1f} ms after its call, for {length:.0f} ms")
+    finally:
+        server.kill()
+
+
+def overlap(player, game, scratch):
+    """The same sound started again 0.3 s into itself: both play to their end, summed."""
+    folder = os.path.join(scratch, "noise")
+    os.makedirs(folder)
+    write_noise(os.path.join(folder, "Noise.wav"), 0.6)
+    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server.start()
+    try:
+        recorder = rec.Recorder(server)
+        recorder.wait_until_recording()
+        calls = Player(player, folder, server, "Noise.wav", 2, 300).finish()
+        recorder.stop()
+        samples = recorder.samples()
+        origin = recorder.origin_near(calls[0])
+        onset = rec.find_onset(samples, int((calls[0] - origin) * rec.RATE), int((calls[0] + 0.3 - origin) * rec.RATE))
+        check(onset is not None, "the first play was not heard")
+        if onset is None:
+            return
+        end = rec.last_loud(samples, onset, onset + 2 * rec.RATE)
+        length = (end - onset) / rec.RATE * 1000
+        check(850 <= length <= 960, f"the two plays lasted {length:.0f} ms together, not 0.3 s + 0.6 s")
+        ms = rec.RATE // 1000
+        alone = rec.rms(samples, onset + 50 * ms, onset + 250 * ms)
+        together = rec.rms(samples, onset + 380 * ms, onset + 560 * ms)
+        ratio = together / alone if alone else 0
+        check(ratio > 1.25, f"where the plays overlap they are {ratio:.2f} times as loud as one: not summed")
+        print(f"together {length:.0f} ms; overlap {ratio:.2f} times as loud as one play")
+    finally:
+        server.kill()
+
+
+def expect_sound_back(recorder, calls, since, what):
+    """Sound within a few seconds of `since`, when the server came (back) up, and from then on
+    every play. A server just started was seen to cut its first sound short and lose the next
+    one, so every play must be heard from a second after the first one is."""
+    later = [c for c in calls if c >= since]
+    heard = [f is not None for f in rec.sounds_after(recorder, later, 0.25)]
+    first = next((i for i, h in enumerate(heard) if h), None)
+    check(first is not None, f"no sound after the server {what}")
+    if first is None:
+        return
+    back = later[first] - since
+    check(back <= 5, f"sound came {back:.1f} s after the server {what}")
+    settled = [n for n in range(first, len(later)) if later[n] >= later[first] + 1.0]
+    silent = [n + 1 for n in settled if not heard[n]]
+    check(not silent, f"plays {silent} of {len(heard)} silent once sound was there")
+    print(f"sound {back:.1f} s after the server {what}; {heard[first:].count(True)} of "
+          f"{len(heard) - first} plays heard since")
+
+
+def restart(player, game, scratch):
+    """The server killed mid-game and started again: silence, not a word, then sound again
+    within a few seconds."""
+    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server.start()
+    play = Player(player, game, server, "ShHit.Wav", 50, 300)
+    time.sleep(3)
+    server.kill()
+    time.sleep(2)
+    server.start()
+    restarted = time.monotonic()
+    recorder = rec.Recorder(server)
+    calls = play.finish()
+    recorder.stop()
+    server.kill()
+    expect_sound_back(recorder, calls, restarted, "came back")
+
+
+def late(player, game, scratch):
+    """The game started before any server exists: sound once one comes up."""
+    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    play = Player(player, game, server, "ShHit.Wav", 40, 300, wait=False)
+    time.sleep(2)
+    server.start()
+    started = time.monotonic()
+    recorder = rec.Recorder(server)
+    calls = play.finish()
+    recorder.stop()
+    server.kill()
+    expect_sound_back(recorder, calls, started, "came up")
+
+
+def main():
+    case, player, game, scratch = sys.argv[1:5]
+    {"lasting": lasting, "after_silence": after_silence, "overlap": overlap, "restart": restart, "late": late}[case](player, game, scratch)
+    for failure in failures:
+        print("FAILED:", failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

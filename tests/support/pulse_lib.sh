@@ -1,0 +1,56 @@
+# A private PulseAudio server with a null sink, for tests and measurements that need a sound
+# server they can stop, kill and start again. Source it, then:
+#   pulse_start DIR     starts a server whose socket and files live in DIR; exports PULSE_SERVER
+#   pulse_record FILE   records the null sink's monitor (mono, 16 bit, 44100 Hz, raw) into FILE
+#   pulse_stop_recording, pulse_freeze, pulse_thaw, pulse_kill
+# Everything it started goes when the calling script exits (pulse_cleanup, set as an EXIT trap
+# by pulse_start unless PULSE_NO_TRAP is set).
+
+PULSE_PID=""
+PULSE_RECORD_PID=""
+PULSE_DIR=""
+
+pulse_start() {
+    PULSE_DIR=$1
+    bash "$(dirname "${BASH_SOURCE[0]}")/pulse_server.sh" "$PULSE_DIR" &
+    PULSE_PID=$!
+    export PULSE_SERVER=unix:$PULSE_DIR/native
+    [ -n "${PULSE_NO_TRAP:-}" ] || trap pulse_cleanup EXIT
+    local i
+    for i in $(seq 100); do
+        [ -S "$PULSE_DIR/native" ] && pactl info >/dev/null 2>&1 && return 0
+        kill -0 "$PULSE_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    return 1
+}
+
+pulse_record() {
+    parec --device=korvane_null.monitor --raw --format=s16le --rate=44100 --channels=1 \
+        --latency-msec=5 >"$1" 2>/dev/null &
+    PULSE_RECORD_PID=$!
+}
+
+pulse_stop_recording() {
+    [ -n "$PULSE_RECORD_PID" ] || return 0
+    kill "$PULSE_RECORD_PID" 2>/dev/null
+    wait "$PULSE_RECORD_PID" 2>/dev/null
+    PULSE_RECORD_PID=""
+}
+
+pulse_freeze() { kill -STOP "$PULSE_PID"; }
+pulse_thaw() { kill -CONT "$PULSE_PID"; }
+
+pulse_kill() {
+    [ -n "$PULSE_PID" ] || return 0
+    kill -CONT "$PULSE_PID" 2>/dev/null
+    kill -9 "$PULSE_PID" 2>/dev/null
+    wait "$PULSE_PID" 2>/dev/null
+    PULSE_PID=""
+    rm -f "$PULSE_DIR/native"
+}
+
+pulse_cleanup() {
+    pulse_stop_recording
+    pulse_kill
+}

@@ -1,0 +1,151 @@
+"""Hearing what the game plays: a private PulseAudio server with a null sink, a recording of
+its monitor tied to the monotonic clock, and the sounds found in it.
+
+The recording's sample clock is tied to the monotonic clock by the earliest arrival of its
+samples near the moment asked about, so a sound's time is where the server rendered it."""
+import os
+import signal
+import subprocess
+import threading
+import time
+
+RATE = 44100
+THRESHOLD = 300
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class PulseServer:
+    def __init__(self, folder):
+        self.folder = folder
+        self.proc = None
+        os.makedirs(folder, exist_ok=True)
+
+    @property
+    def address(self):
+        return "unix:" + os.path.join(self.folder, "native")
+
+    def start(self):
+        self.proc = subprocess.Popen(["bash", os.path.join(HERE, "pulse_server.sh"), self.folder])
+        env = dict(os.environ, PULSE_SERVER=self.address)
+        for _ in range(100):
+            if subprocess.run(["pactl", "info"], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                return
+            time.sleep(0.1)
+        raise RuntimeError("the sound server did not start")
+
+    def freeze(self):
+        self.proc.send_signal(signal.SIGSTOP)
+
+    def thaw(self):
+        self.proc.send_signal(signal.SIGCONT)
+
+    def kill(self):
+        if self.proc:
+            self.proc.send_signal(signal.SIGCONT)
+            self.proc.kill()
+            self.proc.wait()
+            self.proc = None
+        try:
+            os.unlink(os.path.join(self.folder, "native"))
+        except FileNotFoundError:
+            pass
+
+
+class Recorder(threading.Thread):
+    """Records the null sink's monitor until stop()."""
+
+    def __init__(self, server):
+        super().__init__(daemon=True)
+        self.proc = subprocess.Popen(
+            ["parec", "--device=korvane_null.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
+             "--channels=1", "--latency-msec=2"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            env=dict(os.environ, PULSE_SERVER=server.address))
+        self.data = bytearray()
+        self.arrivals = []  # (monotonic time, samples received by then)
+        self.lock = threading.Lock()
+        self.start()
+
+    def run(self):
+        while True:
+            chunk = self.proc.stdout.read1(4096)
+            arrived = time.monotonic()
+            if not chunk:
+                return
+            with self.lock:
+                self.data += chunk
+                self.arrivals.append((arrived, len(self.data) // 2))
+
+    def wait_until_recording(self, timeout=10.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            with self.lock:
+                if self.arrivals:
+                    return
+            time.sleep(0.05)
+        raise RuntimeError("the monitor gives no samples")
+
+    def stop(self):
+        self.proc.terminate()
+        self.join(timeout=2)
+
+    def samples(self):
+        with self.lock:
+            return memoryview(bytes(self.data[: len(self.data) // 2 * 2])).cast("h")
+
+    def origin_near(self, moment):
+        """Monotonic time of sample 0 as seen from the second after `moment`. Taken locally,
+        since the server's sample clock drifts against the machine's by about a millisecond a
+        second. None when nothing was recorded then."""
+        with self.lock:
+            near = [t - n / RATE for t, n in self.arrivals if moment <= t <= moment + 1.0]
+        return min(near) if near else None
+
+
+def find_onset(samples, begin, end):
+    """The first loud sample from `begin` on that follows at least 10 ms of silence: a sound
+    still ringing from before is not taken for a new one. The silence may lie before `begin`,
+    since a sound can start sooner after its call than that."""
+    quiet = 0
+    for i in range(max(begin - RATE // 50, 0), min(end, len(samples))):
+        if i < begin:
+            quiet = quiet + 1 if abs(samples[i]) <= THRESHOLD else 0
+            continue
+        if abs(samples[i]) > THRESHOLD:
+            if quiet >= RATE // 100:
+                return i
+            quiet = 0
+        else:
+            quiet += 1
+    return None
+
+
+def last_loud(samples, begin, end):
+    loud = [i for i in range(max(begin, 0), min(end, len(samples))) if abs(samples[i]) > THRESHOLD]
+    return loud[-1] if loud else None
+
+
+def sounds_after(recorder, moments, window):
+    """For each moment, (delay in ms, length heard in ms) of the first sound that starts within
+    `window` seconds after it and before the next moment, or None where none does."""
+    samples = recorder.samples()
+    found = []
+    for n, moment in enumerate(moments):
+        origin = recorder.origin_near(moment)
+        if origin is None:
+            found.append(None)
+            continue
+        until = min(moment + window, moments[n + 1] if n + 1 < len(moments) else moment + window)
+        begin, end = int((moment - origin) * RATE), int((until - origin) * RATE)
+        onset = find_onset(samples, begin, end)
+        if onset is None:
+            found.append(None)
+            continue
+        last = last_loud(samples, onset, end)
+        found.append(((origin + onset / RATE - moment) * 1000, (last - onset) / RATE * 1000))
+    return found
+
+
+def rms(samples, begin, end):
+    part = samples[max(begin, 0):min(end, len(samples))]
+    return (sum(x * x for x in part) / len(part)) ** 0.5 if len(part) else 0.0
