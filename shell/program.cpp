@@ -22,8 +22,8 @@ namespace korvane {
 
 Program::Program()
     : host_(std::make_unique<QtHost>(*this)),
-      sound_(std::make_unique<SoundBoard>()),
       pads_(std::make_unique<Gamepads>()),
+      sound_(std::make_unique<SoundBoard>()),
       battleInput_(std::make_unique<BattleInput>(world_, *pads_)),
       selectionPads_(new SelectionPads(*pads_, this)) {
     world_.host = host_.get();

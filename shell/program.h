@@ -80,8 +80,9 @@ private:
 
     World world_;
     std::unique_ptr<Host> host_;
-    std::unique_ptr<SoundBoard> sound_;
+    // Before the sound, whose thread may hang in starting SDL on a stalled sound server.
     std::unique_ptr<Gamepads> pads_;
+    std::unique_ptr<SoundBoard> sound_;
     std::unique_ptr<BattleInput> battleInput_;
     SelectionPads* selectionPads_ = nullptr;
     QPointer<SplashScreen> splash_;
