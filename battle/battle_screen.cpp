@@ -49,13 +49,15 @@ BattleScreen::BattleScreen(Program& program, std::shared_ptr<BattleModel> model)
     });
     connect(&timer2_, &QTimer::timeout, this, [this] { program_.runGuarded([this] { OnTimer2(program_.world()); }); });
 
-    layoutFallback_.setSingleShot(true);
-    layoutFallback_.setInterval(1000);
-    connect(&layoutFallback_, &QTimer::timeout, this, [this] {
-        if (waitingForLayout_) {
-            waitingForLayout_ = false;
-            startRoundWhenLaidOut();
-        }
+    for (auto [timer, interval] : {std::pair{&layoutWait_, kLayoutWaitMs}, std::pair{&activationWait_, kActivationWaitMs}}) {
+        timer->setSingleShot(true);
+        timer->setInterval(interval);
+    }
+    connect(&layoutWait_, &QTimer::timeout, this, &BattleScreen::layoutWaitOver);
+    connect(&activationWait_, &QTimer::timeout, this, [this] {
+        activationWaitOver_ = true;
+        if (!activated_ && !closed_) bringToFront(*this);  // asked once more: the keys belong here
+        startRoundWhenReady();
     });
 }
 
@@ -66,6 +68,10 @@ void BattleScreen::showRound() {
     // minimum and maximum sizes are equal is never maximised.
     showMaximized();
     bringToFront(*this);
+    // A window manager may maximise late, never, or not activate the window at all: the
+    // round waits a bounded time for each and then goes on with what it has.
+    layoutWait_.start();
+    activationWait_.start();
 }
 
 bool BattleScreen::isLaidOut() const {
@@ -76,17 +82,54 @@ bool BattleScreen::isLaidOut() const {
     return width() >= available.width() * 3 / 4 && height() >= available.height() * 3 / 4;
 }
 
-void BattleScreen::startRoundWhenLaidOut() {
-    if (closed_ || program_.ending()) return;
-    if (!isLaidOut() && !layoutFallback_.isActive() && !waitingForLayout_) {
-        waitingForLayout_ = true;
-        layoutFallback_.start();
-        return;
+void BattleScreen::layoutWaitOver() {
+    layoutWaitOver_ = true;
+    if (!isLaidOut() && !closed_) {
+        // No maximised size came (a rule of the window manager, or none running): the
+        // screen takes the available area itself.
+        if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
     }
-    if (waitingForLayout_) return;
+    startRoundWhenReady();
+}
+
+void BattleScreen::startRoundWhenReady() {
+    if (roundStarted_ || closed_ || program_.ending()) return;
+    if (!activated_ && !activationWaitOver_) return;
+    if (!isLaidOut() && !layoutWaitOver_) return;
+    roundStarted_ = true;
+    layoutWait_.stop();
+    activationWait_.stop();
+    rememberRoundSize();
     model_->W = static_cast<float>(width());
     model_->H = static_cast<float>(height());
     program_.runGuarded([this] { StartRound(program_.world()); });
+}
+
+void BattleScreen::rememberRoundSize() {
+    roundGeometry_ = geometry();
+    if (const QScreen* s = screen()) {
+        roundScreen_ = s->geometry();
+        roundScreenAvailable_ = s->availableGeometry();
+    }
+}
+
+bool BattleScreen::takesNewSize(const QResizeEvent& event) {
+    // Only the window system's resizes are refused; the game's own setting back is not one.
+    if (!event.spontaneous() || size() == roundGeometry_.size()) return true;
+    // A screen that changes its own size takes the round with it: the walls follow W and H.
+    const QScreen* s = screen();
+    if (s && (s->geometry() != roundScreen_ || s->availableGeometry() != roundScreenAvailable_)) return true;
+    // A window manager that insists on its size is given it in the end, rather than
+    // answered for ever.
+    if (++refusedResizes_ > 5) return true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (closed_ || size() == roundGeometry_.size()) return;
+            setGeometry(roundGeometry_);
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void BattleScreen::startTicking() {
@@ -131,7 +174,8 @@ void BattleScreen::markClosed() {
     ticker_.stop();
     timer1_.stop();
     timer2_.stop();
-    layoutFallback_.stop();
+    layoutWait_.stop();
+    activationWait_.stop();
     releaseAllKeys();
 }
 
@@ -140,9 +184,9 @@ void BattleScreen::releaseAllKeys() { program_.battleInput().releaseAll(); }
 bool BattleScreen::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (program_.isActivation(this) && !roundStarted_ && !closed_) {
-            roundStarted_ = true;  // once per launch, never again on a return from the help screen
-            QMetaObject::invokeMethod(this, &BattleScreen::startRoundWhenLaidOut, Qt::QueuedConnection);
+        if (program_.isActivation(this) && !activated_ && !closed_) {
+            activated_ = true;
+            QMetaObject::invokeMethod(this, &BattleScreen::startRoundWhenReady, Qt::QueuedConnection);
         }
         break;
     case QEvent::WindowDeactivate:
@@ -158,13 +202,17 @@ bool BattleScreen::event(QEvent* event) {
 void BattleScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     wholeFrameDue_ = true;
+    if (roundStarted_) {
+        // Mid-round the window keeps the size its round was laid out in: nothing of the
+        // round may end up outside it.
+        if (!takesNewSize(*event)) return;
+        if (event->spontaneous()) refusedResizes_ = 0;  // the window manager has agreed
+        rememberRoundSize();
+    }
     model_->W = static_cast<float>(width());
     model_->H = static_cast<float>(height());
-    if (waitingForLayout_ && isLaidOut()) {
-        waitingForLayout_ = false;
-        layoutFallback_.stop();
-        startRoundWhenLaidOut();
-    }
+    if (!roundStarted_ && isLaidOut())
+        QMetaObject::invokeMethod(this, &BattleScreen::startRoundWhenReady, Qt::QueuedConnection);
 }
 
 void BattleScreen::paintEvent(QPaintEvent*) {

@@ -28,6 +28,11 @@ public:
     void markClosed();
     bool isClosed() const { return closed_; }
     bool roundStarted() const { return roundStarted_; }
+    // How long the round waits for the window manager, from the moment the screen is shown:
+    // for the maximised size (then it sizes itself to the screen's available area) and for
+    // the activation (then it starts without one).
+    static constexpr int kLayoutWaitMs = 500;
+    static constexpr int kActivationWaitMs = 1000;
     const PacedTicker& ticker() const { return ticker_; }
 
 protected:
@@ -40,8 +45,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void startRoundWhenLaidOut();
+    // Runs StartRound, once, as soon as the screen is active and laid out, or the waits for
+    // either are over.
+    void startRoundWhenReady();
+    void layoutWaitOver();
     bool isLaidOut() const;
+    // Whether the round takes the window's new size; when the window manager resized it
+    // mid-round and the screen itself did not change, it asks for the round's size back.
+    bool takesNewSize(const QResizeEvent& event);
+    void rememberRoundSize();
     bool runTick();
     void releaseAllKeys();
     // Repaints what the last ticks moved: where things are now and where they were.
@@ -52,9 +64,14 @@ private:
     BattlePainter painter_;
     PacedTicker ticker_;
     QTimer timer1_, timer2_;
-    QTimer layoutFallback_;
+    QTimer layoutWait_, activationWait_;
+    bool activated_ = false;  // once per launch, never again on a return from the help screen
+    bool layoutWaitOver_ = false;
+    bool activationWaitOver_ = false;
     bool roundStarted_ = false;
-    bool waitingForLayout_ = false;
+    // What the round was laid out in: the window's place and size, and the screen's.
+    QRect roundGeometry_, roundScreen_, roundScreenAvailable_;
+    int refusedResizes_ = 0;
     bool closed_ = false;
     bool wholeFrameDue_ = true;
     QRegion lastFrameArea_;

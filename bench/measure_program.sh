@@ -92,6 +92,11 @@ awk -v start="$start_ns" '
   $1 == "click" && $2 == "Command5" { click = $3 }
   $1 == "shown" && $2 == "Form1" && click { printf "battle_shown_ms=%.1f\n", ($3 - click) / 1e6 }
 ' "$work/frames.txt"
+# The round's first tick: StartRound has run once the window manager's maximise (or the
+# game's own wait for it) is over.
+click_ns=$(awk '$1 == "click" && $2 == "Command5" { print $3; exit }' "$work/frames.txt")
+[ -n "$click_ns" ] && awk -v click="$click_ns" '$1 !~ /^#/ && $1 >= click {
+  printf "round_first_tick_ms=%.1f\n", ($1 - click) / 1e6; exit }' "$work/ticks.txt" || true
 awk -v a="$cpu0" -v b="$cpu1" -v s="$t0" -v e="$t1" -v hz="$hz" \
   'BEGIN { printf "selection_cpu_percent=%.2f\n", 100 * (b - a) / hz / ((e - s) / 1e9) }'
 awk -v a="$cpu2" -v b="$cpu3" -v s="$t2" -v e="$t3" -v hz="$hz" \

@@ -31,5 +31,6 @@ awk -F= '
     row("pad press to the frame that shows it, 95th percentile", "pad_ms_p95", "ms", "max", 17, "≤ 17 ms")
     row("start to the splash screen shown", "splash_ms", "ms", "max", 300, "≤ 300 ms")
     row("Play! to the battle screen shown", "battle_shown_ms", "ms", "max", 150, "≤ 150 ms")
+    row("Play! to the round'"'"'s first tick", "round_first_tick_ms", "ms", "max", 1500, "≤ 1500 ms")
     row("peak memory in battle (VmHWM)", "battle_vmhwm_mb", "MB", "max", 60, "≤ 60 MB")
   }' "$1"

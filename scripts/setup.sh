@@ -14,7 +14,7 @@ packages=(
   pulseaudio pulseaudio-utils sox python3
   valgrind clang libclang-rt-14-dev time
   desktop-file-utils appstream lintian mandoc groff man-db dpkg-dev file
-  libx11-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf
+  libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf
 )
 
 missing=()

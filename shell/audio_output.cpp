@@ -87,35 +87,43 @@ public:
     explicit Device(AudioOutput::Shared& shared) : shared_(shared) {}
     ~Device() { close(); }
 
-    bool isOpen() const { return sdl_.has_value(); }
+    bool isOpen() const { return open_; }
 
     bool open() {
-        // The driver is chosen when SDL's audio starts, so a server that has come up since
-        // is only found by starting it again.
-        sdl_.emplace(SDL_INIT_AUDIO);
-        if (!sdl_->started()) {
-            sdl_.reset();
-            return false;
+        if (!sdl_) {
+            sdl_.emplace(SDL_INIT_AUDIO);
+            if (!sdl_->started()) {
+                sdl_.reset();
+                return false;
+            }
         }
         if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+            // SDL chose its driver when its audio started: a server that has come up since is
+            // only found by starting it again.
             sdl_.reset();
             return false;
         }
         Mix_AllocateChannels(kChannels);
         SDL_AddEventWatch(watchForLostDevice, &shared_);
+        open_ = true;
         return true;
     }
 
-    void close() {
-        if (!sdl_) return;
-        SDL_DelEventWatch(watchForLostDevice, &shared_);
-        Mix_HaltChannel(-1);
-        for (Mix_Chunk* chunk : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
-        chunks_.clear();
-        Mix_CloseAudio();
-        sdl_.reset();
+    // Closes the device. SDL's audio stays started unless the device is lost or the game ends,
+    // so a device closed to rest opens again quickly on the driver that served it.
+    enum class Driver { Keep, Stop };
+    void close(Driver driver = Driver::Stop) {
+        if (open_) {
+            SDL_DelEventWatch(watchForLostDevice, &shared_);
+            Mix_HaltChannel(-1);
+            for (Mix_Chunk* chunk : chunks_)
+                if (chunk) Mix_FreeChunk(chunk);
+            chunks_.clear();
+            Mix_CloseAudio();
+            open_ = false;
+        }
+        if (driver == Driver::Stop) sdl_.reset();
     }
 
     // Chunks are in the device's own format, so each opening converts the files anew.
@@ -139,6 +147,7 @@ public:
 private:
     AudioOutput::Shared& shared_;
     std::optional<SdlSubsystems> sdl_;
+    bool open_ = false;
     std::vector<Mix_Chunk*> chunks_;
 };
 
@@ -227,7 +236,7 @@ private:
     void restIfQuiet() {
         if (Mix_Playing(-1) > 0) lastSound_ = Clock::now();
         if (Clock::now() - lastSound_ < kRestAfter) return;
-        device_.close();
+        device_.close(Device::Driver::Keep);
         state_ = State::Resting;
         setOpen(false);
     }

@@ -41,7 +41,7 @@ constexpr HelpText kTexts[] = {
 
 }  // namespace
 
-HelpScreen::HelpScreen(Program& program) : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint), program_(program) {
+HelpScreen::HelpScreen(Program& program) : QWidget(nullptr, noTitleBarFlags()), program_(program) {
     setObjectName("Form3");
     setFixedSize(381, 374);
     useScreenFont(*this);

@@ -5,6 +5,7 @@
 #include "fleet/selection_screen.h"
 #include "shell/battle_input.h"
 #include "shell/gamepads.h"
+#include "shell/gone_windows.h"
 #include "shell/help_screen.h"
 #include "shell/qt_host.h"
 #include "shell/screen_placement.h"
@@ -25,13 +26,16 @@ Program::Program()
       pads_(std::make_unique<Gamepads>()),
       sound_(std::make_unique<SoundBoard>()),
       battleInput_(std::make_unique<BattleInput>(world_, *pads_)),
-      selectionPads_(new SelectionPads(*pads_, this)) {
+      selectionPads_(new SelectionPads(*pads_, this)),
+      goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
+    QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());
     sound_->preloadWorkingDir();
 }
 
 Program::~Program() {
     selectionPads_->follow(nullptr);
+    QCoreApplication::instance()->removeNativeEventFilter(goneWindows_.get());
     for (QWidget* screen : std::initializer_list<QWidget*>{splash_, selection_, help_, battle_}) delete screen;
 }
 
@@ -77,6 +81,14 @@ void Program::closeScreen(QWidget* screen) {
     if (!screen) return;
     screen->hide();
     screen->deleteLater();
+}
+
+void Program::windowGone(WId id) {
+    const auto is = [id](QWidget* screen) { return screen && screen->internalWinId() == id; };
+    if (is(help_))
+        closeHelp();
+    else if (is(splash_) || is(selection_) || is(battle_))
+        quit(0);
 }
 
 void Program::closeSplash() { closeScreen(std::exchange(splash_, nullptr)); }

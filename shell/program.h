@@ -18,6 +18,7 @@ namespace korvane {
 
 class BattleInput;
 class Gamepads;
+class GoneWindows;
 class SelectionPads;
 class SoundBoard;
 
@@ -75,6 +76,9 @@ public:
 
 private:
     void closeScreen(QWidget* screen);
+    // Another program destroyed this native window: for the splash, selection or battle
+    // screen that ends the program, as a close does; the help screen just goes.
+    void windowGone(WId id);
     // Marks the program as ending and takes every window away; the game's events stop here.
     void stopEverything();
 
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<SoundBoard> sound_;
     std::unique_ptr<BattleInput> battleInput_;
     SelectionPads* selectionPads_ = nullptr;
+    std::unique_ptr<GoneWindows> goneWindows_;
     QPointer<SplashScreen> splash_;
     QPointer<SelectionScreen> selection_;
     QPointer<HelpScreen> help_;

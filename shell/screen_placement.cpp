@@ -26,6 +26,12 @@ void centreByOuterSize(QWidget& window) {
     window.move(screen.width() / 2 - outer.width() / 2, screen.height() / 2 - outer.height() / 2);
 }
 
+Qt::WindowFlags noTitleBarFlags() {
+    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) flags |= Qt::FramelessWindowHint;
+    return flags;
+}
+
 bool isWindowSystemClose(const QCloseEvent& event) { return event.spontaneous(); }
 
 void useScreenFace(QFont& font) {

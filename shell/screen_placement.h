@@ -1,4 +1,6 @@
 #pragma once
+#include <QtCore/qnamespace.h>
+
 class QCloseEvent;
 class QFont;
 class QWidget;
@@ -10,6 +12,11 @@ namespace korvane {
 // its frame. The help screen is centred by its outer size, exactly.
 void centreByInnerSize(QWidget& window);
 void centreByOuterSize(QWidget& window);
+
+// The flags of a window without a title bar (the splash and help screens). On X11 the window
+// manager is asked for no title; a Wayland compositor leaves the frame to the program, whose
+// own frame would bring one, so none is drawn there at all.
+Qt::WindowFlags noTitleBarFlags();
 
 // Ends the program on a close request from the window system (Alt+F4, a window manager's
 // close button) and never on the game's own closing of a screen.

@@ -25,7 +25,7 @@ QLabel* label(QWidget* parent, const char* name, QRect place, const QString& tex
 }  // namespace
 
 SplashScreen::SplashScreen(Program& program)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint), program_(program) {
+    : QWidget(nullptr, noTitleBarFlags()), program_(program) {
     setObjectName("Form2");
     setFixedSize(259, 214);
     useScreenFont(*this);

@@ -1,10 +1,11 @@
 # Shared helpers for Korvane's end-to-end tests: the real program in a private X server
-# (Xvfb) with a real window manager (openbox), driven by xdotool as a player would drive it,
-# and looked at through screenshots.
+# (Xvfb) with a real window manager (openbox unless E2E_WM names another), driven by xdotool
+# as a player would drive it, and looked at through screenshots; or, with E2E_WESTON set,
+# under weston's headless back end.
 #
 # A test script sources this file, then calls
 #     e2e_begin NAME BINARY GAME_DIR ARTIFACT_ROOT
-# which starts the X server and window manager, copies GAME_DIR into a scratch folder and
+# which starts the display server and window manager, copies GAME_DIR into a scratch folder and
 # arranges for every process to be cleaned up on exit. Screenshots and the program's output
 # go to ARTIFACT_ROOT/NAME.
 #
@@ -21,6 +22,8 @@ E2E_ART=""
 E2E_WORK=""
 E2E_DISPLAY=""
 E2E_XVFB_PID=""
+E2E_WESTON_PID=""
+E2E_WAYLAND=""
 E2E_WM_PID=""
 E2E_WATCHDOG_PID=""
 GAME_PID=""
@@ -51,7 +54,7 @@ e2e_check() {  # e2e_check "what" command...
 
 e2e_require_tools() {
     local tool
-    for tool in Xvfb openbox xdotool xwininfo xprop wmctrl import convert compare identify awk; do
+    for tool in Xvfb "$(e2e_wm_program)" xdotool xwininfo xprop wmctrl import convert compare identify awk; do
         command -v "$tool" >/dev/null 2>&1 || e2e_abort "the tool '$tool' is missing (scripts/setup.sh installs it)"
     done
 }
@@ -68,6 +71,7 @@ e2e_cleanup() {
     fi
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
+    [ -n "$E2E_WESTON_PID" ] && kill "$E2E_WESTON_PID" 2>/dev/null
     [ -n "$E2E_WATCHDOG_PID" ] && kill -9 "$E2E_WATCHDOG_PID" 2>/dev/null
     wait 2>/dev/null
     if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
@@ -101,7 +105,7 @@ e2e_begin() {
     e2e_learn_picture_sizes
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/korvane-e2e-$1.XXXXXX")
     mkdir -m 700 "$E2E_WORK/xdg" "$E2E_WORK/config"
-    e2e_start_x
+    if [ -n "$E2E_WESTON" ]; then e2e_start_weston; else e2e_start_x; fi
 }
 
 # A file of the game folder, found without regard to letter case.
@@ -110,6 +114,42 @@ e2e_game_file() {
     found=$(find "$E2E_GAME_SRC" -maxdepth 1 -type f -iname "$1" -print -quit 2>/dev/null)
     [ -n "$found" ] || return 1
     printf '%s\n' "$found"
+}
+
+# The window manager a test runs under: set E2E_WM before e2e_begin. Each one runs with a
+# home and configuration folder of its own in the work folder, never the user's. xfwm4, mutter
+# and kwin run in a D-Bus session of their own, as their desktops start them.
+E2E_WM=${E2E_WM:-openbox}
+
+e2e_wm_program() {
+    case "$E2E_WM" in
+    openbox-unmaximised) echo openbox ;;
+    kwin) echo kwin_x11 ;;
+    *) echo "$E2E_WM" ;;
+    esac
+}
+
+e2e_launch_wm() {
+    local home=$E2E_WORK/home
+    mkdir -p "$home"
+    local run=(env -u QT_QPA_PLATFORM -u SESSION_MANAGER HOME="$home" XDG_CONFIG_HOME="$E2E_WORK/config"
+        XDG_RUNTIME_DIR="$E2E_WORK/xdg" DISPLAY="$E2E_DISPLAY")
+    case "$E2E_WM" in
+    openbox) exec "${run[@]}" openbox --sm-disable ;;
+    openbox-unmaximised)
+        # A per-application rule that keeps the game's battle screen from being maximised.
+        mkdir -p "$E2E_WORK/config/openbox"
+        sed 's|^<applications>$|<applications><application title="Korvane"><maximized>no</maximized></application>|' \
+            /etc/xdg/openbox/rc.xml >"$E2E_WORK/config/openbox/rc.xml"
+        exec "${run[@]}" openbox --sm-disable --config-file "$E2E_WORK/config/openbox/rc.xml" ;;
+    xfwm4) exec "${run[@]}" dbus-run-session -- xfwm4 --sm-client-disable --compositor=off ;;
+    metacity) exec "${run[@]}" metacity --sm-disable --no-composite ;;
+    mutter) exec "${run[@]}" dbus-run-session -- mutter --x11 --sm-disable ;;
+    kwin) exec "${run[@]}" dbus-run-session -- kwin_x11 ;;
+    icewm) exec "${run[@]}" icewm ;;
+    fluxbox) exec "${run[@]}" fluxbox ;;
+    *) echo "no such window manager in the table: $E2E_WM" >&2; return 1 ;;
+    esac
 }
 
 e2e_start_x() {
@@ -135,27 +175,81 @@ e2e_start_x() {
         if [ -z "$E2E_WM_PID" ] || ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
             [ "$tries" -ge 5 ] && break
             tries=$((tries + 1))
-            XDG_CONFIG_HOME=$E2E_WORK/config openbox --sm-disable >>"$E2E_WORK/openbox.log" 2>&1 &
+            e2e_launch_wm >>"$E2E_WORK/wm.log" 2>&1 &
             E2E_WM_PID=$!
         fi
         sleep 0.1
     done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        e2e_abort "openbox did not start ($tries tries): $(tail -n 5 "$E2E_WORK/openbox.log" 2>/dev/null)"
-    e2e_log "X server $E2E_DISPLAY with openbox is up"
+        e2e_abort "$E2E_WM did not start ($tries tries): $(tail -n 5 "$E2E_WORK/wm.log" 2>/dev/null)"
+    e2e_log "X server $E2E_DISPLAY with $E2E_WM is up"
     e2e_start_watchdog
+}
+
+# Under weston's headless back end in place of Xvfb: E2E_WESTON set before e2e_begin to
+# "wayland" (the game finds Wayland alone) or "xwayland" (weston with XWayland: the game finds
+# both). Weston's own shell places the windows on a plain background with no panel.
+E2E_WESTON=${E2E_WESTON:-}
+E2E_WESTON_BACKGROUND=0x204060
+
+e2e_start_weston() {
+    local config=$E2E_WORK/weston.ini extra=() i
+    printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff%s\npanel-position=none\nlocking=false\n' \
+        "${E2E_WESTON_BACKGROUND#0x}" >"$config"
+    [ "$E2E_WESTON" = xwayland ] && extra=(--xwayland)
+    E2E_WAYLAND=korvane-$E2E_NAME
+    # --debug lets weston-screenshooter take pictures.
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/xdg" weston --backend=headless-backend.so \
+        --use-pixman --debug --socket="$E2E_WAYLAND" --config="$config" \
+        --width="$E2E_SCREEN_W" --height="$E2E_SCREEN_H" "${extra[@]}" >"$E2E_WORK/weston.log" 2>&1 &
+    E2E_WESTON_PID=$!
+    for i in $(seq 300); do
+        [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] && break
+        kill -0 "$E2E_WESTON_PID" 2>/dev/null || e2e_abort "weston did not start: $(tail -n 5 "$E2E_WORK/weston.log")"
+        sleep 0.1
+    done
+    [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] || e2e_abort "weston made no socket: $(tail -n 5 "$E2E_WORK/weston.log")"
+    E2E_DISPLAY=""
+    if [ "$E2E_WESTON" = xwayland ]; then
+        for i in $(seq 300); do
+            E2E_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_WORK/weston.log" | head -n1)
+            [ -n "$E2E_DISPLAY" ] && break
+            sleep 0.1
+        done
+        [ -n "$E2E_DISPLAY" ] || e2e_abort "weston started no XWayland: $(tail -n 5 "$E2E_WORK/weston.log")"
+    fi
+    e2e_log "weston $E2E_WAYLAND is up${E2E_DISPLAY:+ with XWayland on $E2E_DISPLAY}"
+    e2e_start_watchdog
+}
+
+# A screenshot through weston into the artefacts as $1.png; prints its path.
+e2e_weston_shot() {
+    local shots=$E2E_WORK/shots
+    mkdir -p "$shots"
+    rm -f "$shots"/*.png
+    (cd "$shots" && env -u DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/xdg" WAYLAND_DISPLAY="$E2E_WAYLAND" \
+        weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$shots"/*.png "$E2E_ART/$1.png" 2>/dev/null || return 1
+    printf '%s\n' "$E2E_ART/$1.png"
+}
+
+# "width height left top" of the smallest rectangle of picture $1 that holds all its light
+# pixels (every channel above 180 of 255): the game's windows on weston's dark background.
+e2e_light_box() {
+    convert "$1" -separate -evaluate-sequence min -threshold 70.6% -format '%@' info: 2>/dev/null |
+        sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\1 \2 \3 \4/p'
 }
 
 # Should this script be killed outright (a test runner's timeout), the trap never runs: a
 # watchdog ends the program, the window manager and the X server once the script is gone.
 e2e_start_watchdog() {
-    local script=$$ work=$E2E_WORK xvfb=$E2E_XVFB_PID wm=$E2E_WM_PID
+    local script=$$ work=$E2E_WORK xvfb=$E2E_XVFB_PID wm=$E2E_WM_PID weston=$E2E_WESTON_PID
     (
         while kill -0 "$script" 2>/dev/null; do sleep 1; done
         for pidfile in "$work"/run*.pid; do
             [ -e "$pidfile" ] && kill -9 "$(cat "$pidfile")" 2>/dev/null
         done
-        kill "$wm" "$xvfb" 2>/dev/null
+        kill $wm $xvfb $weston 2>/dev/null
         sleep 1
         rm -rf "$work"
     ) >/dev/null 2>&1 </dev/null &
@@ -193,10 +287,14 @@ e2e_new_run() {
 e2e_run_from() {
     local dir=$1 run=$E2E_RUN
     shift
+    # Only the display servers of the test: an X server, a Wayland compositor, or both.
+    local displays=(-u DISPLAY -u WAYLAND_DISPLAY)
+    [ -n "$E2E_DISPLAY" ] && displays+=(DISPLAY="$E2E_DISPLAY")
+    [ -n "$E2E_WAYLAND" ] && displays+=(WAYLAND_DISPLAY="$E2E_WAYLAND")
     (
         cd "$dir" || exit 99
-        env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES \
-            XDG_RUNTIME_DIR="$E2E_WORK/xdg" DISPLAY="$E2E_DISPLAY" "$@" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+        env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES -u XDG_SESSION_TYPE "${displays[@]}" \
+            XDG_RUNTIME_DIR="$E2E_WORK/xdg" "$@" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
         echo $! >"$run.pid"
         wait $!
         echo $? >"$E2E_STATUS_FILE.tmp"
@@ -601,15 +699,17 @@ e2e_fly_to_left_wall() {
 }
 
 # Play! on the selection screen $1: waits until the battle screen is shown, active and
-# maximised, and sets battle (its window id), W and H (its size).
+# maximised (or, for a while, for that), and sets battle (its window id), W and H (its size).
 e2e_play() {
     e2e_click "$1" "${SEL_PLAY[@]}"
     battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
     e2e_wait_active "$battle" 4 || e2e_abort "the battle screen never became the active window (active: $(e2e_active_window))"
+    # A window manager that never maximises it leaves the game to size it itself.
     for _ in $(seq 30); do
-        e2e_is_maximised "$battle" && e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && break
+        e2e_geometry "$battle" && [ "$WIN_W" -ge 1000 ] && e2e_is_maximised "$battle" && break
         sleep 0.1
     done
+    e2e_geometry "$battle" || e2e_abort "the battle screen went away: $(e2e_windows)"
     W=$WIN_W
     H=$WIN_H
 }

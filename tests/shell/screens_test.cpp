@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
 
 namespace korvane::testing {
 namespace {
@@ -127,6 +129,72 @@ TEST_F(Screens, ComingBackFromHelpMidRoundDoesNotRestartTheRound) {
     EXPECT_FLOAT_EQ(world.model().Picture8().left, 123);
     EXPECT_LT(world.P1state().Shield, 100);
     EXPECT_TRUE(battle.ticker().running());
+}
+
+// The window manager's part is played by the platform window: it un-maximises the window and
+// resizes it, and its changes reach the battle screen as the window system's own. Returns
+// whether the battle screen saw that size.
+bool resizeAsTheWindowManager(BattleScreen& battle, QSize size) {
+    struct SeenSizes : QObject {
+        QList<QSize> sizes;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Resize && event->spontaneous())
+                sizes << static_cast<QResizeEvent*>(event)->size();
+            return false;
+        }
+    } seen;
+    QCoreApplication::processEvents();  // the maximised size has come
+    battle.installEventFilter(&seen);
+    battle.windowHandle()->setWindowStates(Qt::WindowNoState);
+    battle.windowHandle()->setGeometry(QRect(battle.geometry().topLeft(), size));
+    QCoreApplication::processEvents();
+    battle.removeEventFilter(&seen);
+    return seen.sizes.contains(size);
+}
+
+TEST_F(Screens, ARoundStartsOnceWithNeitherAMaximisedSizeNorAnActivation) {
+    SelectionScreen& selection = openSelection();
+    click("Image2", &selection);  // the help screen, to come back from
+    struct NoActivation : QObject {
+        bool eventFilter(QObject* target, QEvent* event) override {
+            return event->type() == QEvent::WindowActivate && target->objectName() == "Form1";
+        }
+    } noActivation;
+    qApp->installEventFilter(&noActivation);
+    click("Command5", &selection);
+    BattleScreen* battle = program_->battle();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(resizeAsTheWindowManager(*battle, {640, 480}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return battle->ticker().running(); }, 4000));
+    const QSize available = battle->screen()->availableGeometry().size();
+    EXPECT_EQ(battle->size(), available) << "the screen takes the available area itself";
+    BattleModel& m = program_->world().model();
+    EXPECT_FLOAT_EQ(m.W, available.width());
+    EXPECT_FLOAT_EQ(m.Picture8().top, available.height() - 83);
+
+    m.Picture8().left = 123;  // a second StartRound would put it back at 10
+    qApp->removeEventFilter(&noActivation);
+    activate(program_->help());
+    activate(battle);
+    QTest::qWait(BattleScreen::kActivationWaitMs + 100);
+    EXPECT_FLOAT_EQ(m.Picture8().left, 123);
+}
+
+TEST_F(Screens, AWindowManagersResizeMidRoundIsRefusedAndTheGamesOwnTaken) {
+    openSelection();
+    BattleScreen& battle = play();
+    const QSize roundSize = battle.size();
+    BattleModel& m = program_->world().model();
+    ASSERT_TRUE(resizeAsTheWindowManager(battle, {640, 480}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return battle.size() == roundSize; }, 3000)) << battle.width();
+    EXPECT_FLOAT_EQ(m.W, roundSize.width()) << "the walls never follow a refused size";
+    EXPECT_FLOAT_EQ(m.H, roundSize.height());
+    EXPECT_TRUE(battle.ticker().running());
+    // The game's own resizes are its business: they are taken.
+    battle.resize(roundSize - QSize(8, 8));
+    QTest::qWait(50);
+    EXPECT_EQ(battle.size(), roundSize - QSize(8, 8));
+    EXPECT_FLOAT_EQ(m.W, roundSize.width() - 8);
 }
 
 TEST_F(Screens, KeysFollowTheBattleScreenAndNoneStaysHeldWhenItLosesFocus) {
