@@ -186,7 +186,7 @@ TEST_F(Pads, OnTheSelectionScreenAPadPressesNothingThatIsDisabled) {
 TEST_F(Pads, AHitShakesTheOwnersPadLightlyAndADestructionStrongly) {
     openSelection();
     VirtualPad pads[2];
-    BattleScreen& battle = play();
+    play();
     World& world = program_->world();
     BattleModel& m = world.model();
     m.P2().left = m.P1().left;  // player 2 right above player 1's gun
