@@ -3,6 +3,7 @@
 #include "battle/key_codes.h"
 #include "battle/routines.h"
 #include "common/builtin_art.h"
+#include "shell/battle_input.h"
 #include "shell/program.h"
 #include "shell/screen_placement.h"
 
@@ -154,7 +155,9 @@ void BattleScreen::showFrame() {
 bool BattleScreen::runTick() {
     if (closed_) return false;
     bool over = true;
+    program_.battleInput().beforeTick(isActiveWindow());
     program_.runGuarded([&] { over = Tick(program_.world()); });
+    program_.battleInput().afterTick();
     return !over && !closed_ && !program_.ending();
 }
 
@@ -177,7 +180,7 @@ void BattleScreen::markClosed() {
     releaseAllKeys();
 }
 
-void BattleScreen::releaseAllKeys() { program_.world().game.Keys.fill(0); }
+void BattleScreen::releaseAllKeys() { program_.battleInput().releaseAll(); }
 
 bool BattleScreen::event(QEvent* event) {
     switch (event->type()) {
@@ -220,15 +223,13 @@ void BattleScreen::paintEvent(QPaintEvent* event) {
 }
 
 void BattleScreen::keyPressEvent(QKeyEvent* event) {
-    const int code = VirtualKeyFromQt(event->key());
-    if (code >= 0 && code < 256) program_.world().game.Keys[static_cast<std::size_t>(code)] = 1;
+    program_.battleInput().keyDown(VirtualKeyFromQt(event->key()));
 }
 
 void BattleScreen::keyReleaseEvent(QKeyEvent* event) {
     // X11 repeats a held key as release/press pairs: the key stays down.
     if (event->isAutoRepeat()) return;
-    const int code = VirtualKeyFromQt(event->key());
-    if (code >= 0 && code < 256) program_.world().game.Keys[static_cast<std::size_t>(code)] = 0;
+    program_.battleInput().keyUp(VirtualKeyFromQt(event->key()));
 }
 
 void BattleScreen::mouseMoveEvent(QMouseEvent* event) {

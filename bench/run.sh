@@ -66,8 +66,11 @@ round_start() {
   done
 }
 
-steps=(benchmarks screens round_start)
-rows=("$here/benchmarks.rows" "$here/screen.rows" "$here/round_start.rows")
+# Two virtual pads plugged in, player 2's presses timed by the probes inside the program.
+pads() { bash "$here/pad_figures.sh" "$build/shell/korvane" "$work/game" "$work/pads"; }
+
+steps=(benchmarks screens round_start pads)
+rows=("$here/benchmarks.rows" "$here/screen.rows" "$here/round_start.rows" "$here/pad.rows")
 
 for step in "${steps[@]}"; do
   echo "Measuring: $step ..."

@@ -3,10 +3,13 @@
 #include "battle/battle_screen.h"
 #include "fleet/launch.h"
 #include "fleet/selection_screen.h"
+#include "shell/battle_input.h"
+#include "shell/gamepads.h"
 #include "shell/gone_windows.h"
 #include "shell/help_screen.h"
 #include "shell/qt_host.h"
 #include "shell/screen_placement.h"
+#include "shell/selection_pads.h"
 #include "shell/sound_board.h"
 #include "shell/splash_screen.h"
 
@@ -20,7 +23,10 @@ namespace korvane {
 
 Program::Program()
     : host_(std::make_unique<QtHost>(*this)),
+      pads_(std::make_unique<Gamepads>()),
       sound_(std::make_unique<SoundBoard>()),
+      battleInput_(std::make_unique<BattleInput>(world_, *pads_)),
+      selectionPads_(new SelectionPads(*pads_, this)),
       goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
     QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());
@@ -28,6 +34,7 @@ Program::Program()
 }
 
 Program::~Program() {
+    selectionPads_->follow(nullptr);
     QCoreApplication::instance()->removeNativeEventFilter(goneWindows_.get());
     for (QWidget* screen : std::initializer_list<QWidget*>{splash_, selection_, help_, battle_}) delete screen;
 }
@@ -43,6 +50,7 @@ void Program::showSelection() {
         return;
     }
     if (!selection_) selection_ = new SelectionScreen(*this);
+    selectionPads_->follow(selection_);
     selection_->show();
     bringToFront(*selection_);
 }
@@ -84,7 +92,10 @@ void Program::windowGone(WId id) {
 }
 
 void Program::closeSplash() { closeScreen(std::exchange(splash_, nullptr)); }
-void Program::closeSelection() { closeScreen(std::exchange(selection_, nullptr)); }
+void Program::closeSelection() {
+    selectionPads_->follow(nullptr);
+    closeScreen(std::exchange(selection_, nullptr));
+}
 void Program::closeHelp() { closeScreen(std::exchange(help_, nullptr)); }
 
 void Program::closeBattle() {
@@ -101,6 +112,7 @@ void Program::quit(int status) {
 
 void Program::stopEverything() {
     ending_ = true;
+    selectionPads_->follow(nullptr);
     if (battle_) battle_->markClosed();
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
 }

@@ -16,7 +16,10 @@ class QWidget;
 
 namespace korvane {
 
+class BattleInput;
+class Gamepads;
 class GoneWindows;
+class SelectionPads;
 class SoundBoard;
 
 // Thrown by the host when the program is ending, to leave the rules at once; caught
@@ -36,6 +39,8 @@ public:
 
     World& world() { return world_; }
     SoundBoard& sound() { return *sound_; }
+    Gamepads& pads() { return *pads_; }
+    BattleInput& battleInput() { return *battleInput_; }
 
     SplashScreen* splash() const { return splash_; }
     SelectionScreen* selection() const { return selection_; }
@@ -79,7 +84,11 @@ private:
 
     World world_;
     std::unique_ptr<Host> host_;
+    // Before the sound, whose thread may hang in starting SDL on a stalled sound server.
+    std::unique_ptr<Gamepads> pads_;
     std::unique_ptr<SoundBoard> sound_;
+    std::unique_ptr<BattleInput> battleInput_;
+    SelectionPads* selectionPads_ = nullptr;
     std::unique_ptr<GoneWindows> goneWindows_;
     QPointer<SplashScreen> splash_;
     QPointer<SelectionScreen> selection_;

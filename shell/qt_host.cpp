@@ -1,6 +1,7 @@
 #include "shell/qt_host.h"
 
 #include "battle/battle_screen.h"
+#include "shell/battle_input.h"
 #include "shell/program.h"
 #include "shell/sound_board.h"
 
@@ -13,6 +14,7 @@ namespace korvane {
 
 void QtHost::deliverEvents() {
     if (program_.ending()) throw ProgramEnding{};
+    program_.battleInput().duringTick();  // a ship destroyed shakes its pad at the first frame
     // Whatever the rules have just changed is drawn and flushed before anything else
     // runs: the explosion's frames are seen this way, one per delivery.
     if (BattleScreen* battle = program_.battle(); battle && battle->isVisible()) battle->repaint();

@@ -3,19 +3,27 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace korvane {
 
 namespace {
-std::mutex& initLock() {
-    static std::mutex lock;
+std::timed_mutex& initLock() {
+    static std::timed_mutex lock;
     return lock;
 }
+
+// Starting the sound can hang, holding the lock, for as long as a stalled sound server does:
+// no other start or stop waits longer than this for it. A start that cannot have the lock in
+// time goes without, as if SDL had refused; a stop leaves its subsystems running, which
+// matters only as the program ends.
+constexpr auto kLockWait = std::chrono::milliseconds(200);
 }  // namespace
 
 SdlSubsystems::SdlSubsystems(std::uint32_t flags) : flags_(flags) {
-    const std::lock_guard hold(initLock());
+    const std::unique_lock hold(initLock(), kLockWait);
+    if (!hold) return;
     SDL_SetMainReady();
     // Qt ends the program on SIGINT and SIGTERM as it always has; SDL must not take them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -24,7 +32,8 @@ SdlSubsystems::SdlSubsystems(std::uint32_t flags) : flags_(flags) {
 
 SdlSubsystems::~SdlSubsystems() {
     if (!started_) return;
-    const std::lock_guard hold(initLock());
+    const std::unique_lock hold(initLock(), kLockWait);
+    if (!hold) return;
     SDL_QuitSubSystem(flags_);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }

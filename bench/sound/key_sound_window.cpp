@@ -4,20 +4,15 @@
 // sounds take: the X server, Qt's key delivery, the sound board and the audio stack.
 #include "shell/sound_board.h"
 
+#include "bench/probes/clock.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 class KeySoundWindow : public QWidget {
 public:
@@ -26,9 +21,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() != Qt::Key_F || event->isAutoRepeat()) return;
-        const long long before = monotonicNs();
+        const long long before = korvane::bench::MonotonicNs();
         sound_.play("Fire.Wav");
-        const long long after = monotonicNs();
+        const long long after = korvane::bench::MonotonicNs();
         std::printf("play %lld %lld\n", before, after - before);
         std::fflush(stdout);
     }

@@ -1,21 +1,14 @@
 // Presses a key through XTest at a steady pace and prints the monotonic time of each press,
 // taken once the X server has it (XSync), so a measurement can start its clock there.
 // Usage: korvane_press_keys KEYSYM COUNT SPACING_MS
+#include "bench/probes/clock.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <thread>
-
-namespace {
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -34,7 +27,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         XTestFakeKeyEvent(display, key, True, CurrentTime);
         XSync(display, False);
-        std::printf("%lld\n", monotonicNs());
+        std::printf("%lld\n", static_cast<long long>(korvane::bench::MonotonicNs()));
         std::fflush(stdout);
         std::this_thread::sleep_for(kHeld);
         XTestFakeKeyEvent(display, key, False, CurrentTime);

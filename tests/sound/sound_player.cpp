@@ -5,19 +5,12 @@
 // unless told not to wait (KORVANE_SOUND_NO_WAIT), and lets the last sound ring out.
 #include "shell/sound_board.h"
 
+#include "bench/probes/clock.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <thread>
-
-namespace {
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -35,7 +28,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         std::this_thread::sleep_until(next);
         next += spacing;
-        const long long at = monotonicNs();
+        const long long at = korvane::bench::MonotonicNs();
         board.play(argv[1]);
         std::printf("%lld\n", at);
         std::fflush(stdout);

@@ -3,6 +3,7 @@
 long game heard in full and on time, two plays of one sound summed, and a sound server that
 is killed and comes back, or comes up only after the game has started.
 Usage: sound_test.py CASE PLAYER GAME_FOLDER SCRATCH   (CASE: lasting, after_silence, overlap, restart, late)"""
+import contextlib
 import os
 import random
 import struct
@@ -64,52 +65,48 @@ class Player:
         return [int(line) / 1e9 for line in out.split()]
 
 
-def lasting(player, game, scratch):
-    """Fifty plays of one sound in one process: each heard, on time and to its end."""
+@contextlib.contextmanager
+def recording(scratch):
+    """A server of its own with its null sink's monitor recorded; the recording is stopped
+    before the body's checks read it, and the server goes afterwards."""
     server = rec.PulseServer(os.path.join(scratch, "pulse"))
     server.start()
     try:
         recorder = rec.Recorder(server)
         recorder.wait_until_recording()
-        expected = loud_length_ms(os.path.join(game, "ShHit.Wav"))
-        calls = Player(player, game, server, "ShHit.Wav", 50, 400).finish()
-        recorder.stop()
-        heard = rec.sounds_after(recorder, calls, 0.4)
-        check(len(calls) == 50, f"{len(calls)} plays made of 50")
-        for n, found in enumerate(heard):
-            if found is None:
-                check(False, f"play {n + 1} was not heard")
-                continue
-            delay, length = found
-            check(delay <= ON_TIME_MS, f"play {n + 1} heard {delay:.0f} ms after its call")
-            check(abs(length - expected) <= 30, f"play {n + 1} lasted {length:.0f} ms of {expected:.0f}")
-        delays = [f[0] for f in heard if f]
-        if delays:
-            print(f"{len(delays)} of 50 heard, {min(delays):.1f} to {max(delays):.1f} ms after the call")
+        yield server, recorder
     finally:
         server.kill()
+
+
+def heard_in_full(player, game, scratch, count, spacing_ms):
+    """Plays of one sound in one process, each heard on time and to its end."""
+    expected = loud_length_ms(os.path.join(game, "ShHit.Wav"))
+    with recording(scratch) as (server, recorder):
+        calls = Player(player, game, server, "ShHit.Wav", count, spacing_ms).finish()
+        recorder.stop()
+        heard = rec.sounds_after(recorder, calls, min(spacing_ms, 500) / 1000)
+    check(len(calls) == count, f"{len(calls)} plays made of {count}")
+    for n, found in enumerate(heard):
+        if found is None:
+            check(False, f"play {n + 1} was not heard")
+            continue
+        delay, length = found
+        check(delay <= ON_TIME_MS, f"play {n + 1} heard {delay:.0f} ms after its call")
+        check(abs(length - expected) <= 30, f"play {n + 1} lasted {length:.0f} ms of {expected:.0f}")
+    delays = [f[0] for f in heard if f]
+    if delays:
+        print(f"{len(delays)} of {count} heard, {min(delays):.1f} to {max(delays):.1f} ms after the call")
+
+
+def lasting(player, game, scratch):
+    """Fifty plays of one sound, as a long game makes them."""
+    heard_in_full(player, game, scratch, 50, 400)
 
 
 def after_silence(player, game, scratch):
-    """A sound after a long quiet spell, when the device has been closed to spare the machine,
-    is heard on time all the same."""
-    server = rec.PulseServer(os.path.join(scratch, "pulse"))
-    server.start()
-    try:
-        recorder = rec.Recorder(server)
-        recorder.wait_until_recording()
-        expected = loud_length_ms(os.path.join(game, "ShHit.Wav"))
-        calls = Player(player, game, server, "ShHit.Wav", 3, 7000).finish()
-        recorder.stop()
-        for n, found in enumerate(rec.sounds_after(recorder, calls, 0.5)):
-            check(found is not None, f"play {n + 1} was not heard")
-            if found:
-                delay, length = found
-                check(delay <= ON_TIME_MS, f"play {n + 1}, after 7 s of quiet, heard {delay:.0f} ms late")
-                check(abs(length - expected) <= 30, f"play {n + 1} lasted {length:.0f} ms of {expected:.0f}")
-                print(f"play {n + 1} heard {delay:.1f} ms after its call, for {length:.0f} ms")
-    finally:
-        server.kill()
+    """Sounds after long quiet spells, when the device has been closed to spare the machine."""
+    heard_in_full(player, game, scratch, 3, 7000)
 
 
 def overlap(player, game, scratch):
@@ -117,30 +114,24 @@ def overlap(player, game, scratch):
     folder = os.path.join(scratch, "noise")
     os.makedirs(folder)
     write_noise(os.path.join(folder, "Noise.wav"), 0.6)
-    server = rec.PulseServer(os.path.join(scratch, "pulse"))
-    server.start()
-    try:
-        recorder = rec.Recorder(server)
-        recorder.wait_until_recording()
+    with recording(scratch) as (server, recorder):
         calls = Player(player, folder, server, "Noise.wav", 2, 300).finish()
         recorder.stop()
-        samples = recorder.samples()
-        origin = recorder.origin_near(calls[0])
-        onset = rec.find_onset(samples, int((calls[0] - origin) * rec.RATE), int((calls[0] + 0.3 - origin) * rec.RATE))
-        check(onset is not None, "the first play was not heard")
-        if onset is None:
-            return
-        end = rec.last_loud(samples, onset, onset + 2 * rec.RATE)
-        length = (end - onset) / rec.RATE * 1000
-        check(850 <= length <= 960, f"the two plays lasted {length:.0f} ms together, not 0.3 s + 0.6 s")
-        ms = rec.RATE // 1000
-        alone = rec.rms(samples, onset + 50 * ms, onset + 250 * ms)
-        together = rec.rms(samples, onset + 380 * ms, onset + 560 * ms)
-        ratio = together / alone if alone else 0
-        check(ratio > 1.25, f"where the plays overlap they are {ratio:.2f} times as loud as one: not summed")
-        print(f"together {length:.0f} ms; overlap {ratio:.2f} times as loud as one play")
-    finally:
-        server.kill()
+    samples = recorder.samples()
+    origin = recorder.origin_near(calls[0])
+    onset = rec.find_onset(samples, int((calls[0] - origin) * rec.RATE), int((calls[0] + 0.3 - origin) * rec.RATE))
+    check(onset is not None, "the first play was not heard")
+    if onset is None:
+        return
+    end = rec.last_loud(samples, onset, onset + 2 * rec.RATE)
+    length = (end - onset) / rec.RATE * 1000
+    check(850 <= length <= 960, f"the two plays lasted {length:.0f} ms together, not 0.3 s + 0.6 s")
+    ms = rec.RATE // 1000
+    alone = rec.rms(samples, onset + 50 * ms, onset + 250 * ms)
+    together = rec.rms(samples, onset + 380 * ms, onset + 560 * ms)
+    ratio = together / alone if alone else 0
+    check(ratio > 1.25, f"where the plays overlap they are {ratio:.2f} times as loud as one: not summed")
+    print(f"together {length:.0f} ms; overlap {ratio:.2f} times as loud as one play")
 
 
 def expect_sound_back(recorder, calls, since, what):

@@ -1,0 +1,50 @@
+#pragma once
+#include "shell/pad_actions.h"
+#include "shell/pad_seats.h"
+#include "shell/sdl_subsystems.h"
+#include "shell/ship_watch.h"
+
+#include <array>
+#include <map>
+
+struct _SDL_GameController;
+
+namespace korvane {
+
+// Every game controller the platform knows, through SDL's game-controller layer, seated by
+// order of connection. It is polled, never waited on: each poll takes in the pads plugged
+// in and out since the last one and reads what the seated pads hold. Without SDL, or with
+// no pad, every seat holds nothing.
+class Gamepads {
+public:
+    Gamepads();
+    ~Gamepads();
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+
+    void poll();
+    // What the seat's pad held at the last poll: a button pressed and let go again between
+    // two polls counts as held at the poll after it.
+    PadActions held(int seat) const { return held_[static_cast<std::size_t>(seat)]; }
+    // Held at the last poll, not at the one before.
+    PadActions pressed(int seat) const { return pressed_[static_cast<std::size_t>(seat)]; }
+    // Shakes the seat's pad, where it can: a short light pulse, or a long strong one.
+    void rumble(int seat, Jolt jolt);
+
+private:
+    struct Pad {
+        _SDL_GameController* controller = nullptr;
+        PadReading tapped;  // buttons that went down since the last poll
+    };
+    void takeEvents();
+    void open(int deviceIndex);
+    void close(int padId);
+    PadReading read(Pad& pad) const;
+
+    SdlSubsystems sdl_;
+    std::map<int, Pad> pads_;  // by SDL's instance id, which is never reused
+    PadSeats seats_;
+    std::array<PadActions, PadSeats::kSeats> held_{}, pressed_{};
+};
+
+}  // namespace korvane
