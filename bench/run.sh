@@ -17,7 +17,7 @@ runs=${BENCH_RUNS:-3}
 echo "Building the bench tree in $build ..."
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANE_TICK_LOG=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target korvane korvane_bench_rules korvane_bench_paint korvane_x_measure \
-  korvane_bench_reference >/dev/null
+  korvane_bench_reference korvane_key_sound korvane_press_keys >/dev/null
 # The generated pictures and sounds; without them the program gets plain pictures of the same names.
 cmake --build "$build" -j "$jobs" --target korvane_game_assets >/dev/null 2>&1 ||
   echo "The pictures could not be generated: measuring with plain ones."
@@ -69,8 +69,13 @@ round_start() {
 # Two virtual pads plugged in, player 2's presses timed by the probes inside the program.
 pads() { bash "$here/pad_figures.sh" "$build/shell/korvane" "$work/game" "$work/pads"; }
 
-steps=(benchmarks screens round_start pads)
-rows=("$here/benchmarks.rows" "$here/screen.rows" "$here/round_start.rows" "$here/pad.rows")
+# A key pressed through XTest to the sound heard at a private PulseAudio server's null sink.
+sound() {
+  bash "$here/sound/key_to_sound.sh" "$build/bench/korvane_key_sound" "$build/bench/korvane_press_keys" "$work/game" 30
+}
+
+steps=(benchmarks screens round_start pads sound)
+rows=("$here/benchmarks.rows" "$here/screen.rows" "$here/round_start.rows" "$here/pad.rows" "$here/sound.rows")
 
 for step in "${steps[@]}"; do
   echo "Measuring: $step ..."
