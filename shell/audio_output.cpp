@@ -1,6 +1,7 @@
 #include "shell/audio_output.h"
 
 #include "shell/sdl_subsystems.h"
+#include "shell/sound_server_signs.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -28,7 +29,12 @@ constexpr int kRate = 44100;
 constexpr int kBufferFrames = 512;
 // Enough for every sound of a busy round at once; the oldest gives way beyond that.
 constexpr int kChannels = 32;
+// With no device, the sound server's sockets are looked at this often, and SDL's audio is
+// started again for a while after they change, and at the longest interval whatever they
+// show (a sound card plugged in has no socket to watch).
 constexpr auto kRetryEvery = std::chrono::seconds(2);
+constexpr auto kRetryAfterChange = std::chrono::seconds(10);
+constexpr auto kRetryAnywayEvery = std::chrono::seconds(60);
 constexpr auto kRestAfter = std::chrono::seconds(5);
 // At the end, how long the program waits for the thread before going without it: a device
 // stuck in a stalled server must not hold the program's exit.
@@ -156,8 +162,9 @@ private:
 //                device is closed (Resting): a stream of silence costs the machine a few
 //                hundred wake-ups a second for nothing.
 //   Resting:     the next play opens the device again, at once, and is heard.
-//   Unavailable: no device could be opened, or it was lost; it is tried again every few
-//                seconds, and plays asked for meanwhile are dropped.
+//   Unavailable: no device could be opened, or it was lost; it is tried again when a sound
+//                server's socket appears or is made anew, and once a minute whatever happens.
+//                Plays asked for meanwhile are dropped.
 class SoundThread {
 public:
     explicit SoundThread(std::shared_ptr<AudioOutput::Shared> shared) : shared_(std::move(shared)), device_(*shared_) {}
@@ -170,12 +177,12 @@ public:
                 device_.close();
                 setOpen(false);
                 state_ = State::Unavailable;
-                nextTry_ = Clock::now();
                 requests_.clear();
+                tryToOpen();  // another server may already be there
             }
             const bool anyPlay = std::any_of(requests_.begin(), requests_.end(), [](int s) { return s >= 0; });
             if (state_ == State::Resting && anyPlay) tryToOpen();
-            if (state_ == State::Unavailable && Clock::now() >= nextTry_) tryToOpen();
+            if (state_ == State::Unavailable && Clock::now() >= nextTry_) tryAgain();
             if (state_ == State::Open) {
                 playRequests();
                 restIfQuiet();
@@ -209,7 +216,19 @@ private:
         return true;
     }
 
+    void tryAgain() {
+        const auto now = Clock::now();
+        if (signs_.changed()) lastChange_ = now;
+        // A server's socket can be there a moment before the server answers on it: the
+        // attempts go on for a while after each change.
+        if (now - lastChange_ < kRetryAfterChange || now - lastAttempt_ >= kRetryAnywayEvery)
+            tryToOpen();
+        else
+            nextTry_ = now + kRetryEvery;
+    }
+
     void tryToOpen() {
+        lastAttempt_ = Clock::now();
         if (device_.open()) {
             device_.load(files_);
             state_ = State::Open;
@@ -253,6 +272,9 @@ private:
     State state_ = State::Unavailable;
     Clock::time_point nextTry_ = Clock::now();
     Clock::time_point lastSound_ = Clock::now();
+    Clock::time_point lastAttempt_ = Clock::now();
+    Clock::time_point lastChange_ = Clock::now();
+    SoundServerSigns signs_;
     std::vector<QByteArray> files_;
     std::deque<int> requests_;
     bool lost_ = false;
