@@ -10,6 +10,7 @@ work=$(mktemp -d)
 source "$here/../../tests/support/pulse_lib.sh"
 PULSE_NO_TRAP=1
 cleanup() {
+    set +e
     [ -n "${window_pid:-}" ] && kill "$window_pid" 2>/dev/null
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
     [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null

@@ -34,7 +34,7 @@ pulse_record() {
 pulse_stop_recording() {
     [ -n "$PULSE_RECORD_PID" ] || return 0
     kill "$PULSE_RECORD_PID" 2>/dev/null
-    wait "$PULSE_RECORD_PID" 2>/dev/null
+    wait "$PULSE_RECORD_PID" 2>/dev/null || true
     PULSE_RECORD_PID=""
 }
 
@@ -45,7 +45,7 @@ pulse_kill() {
     [ -n "$PULSE_PID" ] || return 0
     kill -CONT "$PULSE_PID" 2>/dev/null
     kill -9 "$PULSE_PID" 2>/dev/null
-    wait "$PULSE_PID" 2>/dev/null
+    wait "$PULSE_PID" 2>/dev/null || true
     PULSE_PID=""
     rm -f "$PULSE_DIR/native"
 }
