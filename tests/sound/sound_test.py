@@ -153,36 +153,39 @@ def expect_sound_back(recorder, calls, since, what):
           f"{len(heard) - first} plays heard since")
 
 
-def restart(player, game, scratch):
-    """The server killed mid-game and started again: silence, not a word, then sound again
-    within a few seconds."""
+def sound_once_the_server_is_up(player, game, scratch, what, before, count):
+    """Plays asked for all along while `before(server)` leaves no server, which is then
+    started: sound again within a few seconds of it, and from then on every play."""
     server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    play = before(server, count)
     server.start()
-    play = Player(player, game, server, "ShHit.Wav", 50, 300)
-    time.sleep(3)
-    server.kill()
-    time.sleep(2)
-    server.start()
-    restarted = time.monotonic()
+    up = time.monotonic()
     recorder = rec.Recorder(server)
     calls = play.finish()
     recorder.stop()
     server.kill()
-    expect_sound_back(recorder, calls, restarted, "came back")
+    expect_sound_back(recorder, calls, up, what)
+
+
+def restart(player, game, scratch):
+    """The server killed mid-game and started again: silence, not a word, then sound again."""
+    def killed_mid_game(server, count):
+        server.start()
+        play = Player(player, game, server, "ShHit.Wav", count, 300)
+        time.sleep(3)
+        server.kill()
+        time.sleep(2)
+        return play
+    sound_once_the_server_is_up(player, game, scratch, "came back", killed_mid_game, 50)
 
 
 def late(player, game, scratch):
     """The game started before any server exists: sound once one comes up."""
-    server = rec.PulseServer(os.path.join(scratch, "pulse"))
-    play = Player(player, game, server, "ShHit.Wav", 40, 300, wait=False)
-    time.sleep(2)
-    server.start()
-    started = time.monotonic()
-    recorder = rec.Recorder(server)
-    calls = play.finish()
-    recorder.stop()
-    server.kill()
-    expect_sound_back(recorder, calls, started, "came up")
+    def none_yet(server, count):
+        play = Player(player, game, server, "ShHit.Wav", count, 300, wait=False)
+        time.sleep(2)
+        return play
+    sound_once_the_server_is_up(player, game, scratch, "came up", none_yet, 40)
 
 
 def main():
