@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ make cmake pkg-config
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xdotool x11-utils imagemagick wmctrl
   openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11

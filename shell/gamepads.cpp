@@ -1,8 +1,12 @@
 #include "shell/gamepads.h"
 
+#include "shell/sdl_subsystems.h"
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <atomic>
+#include <optional>
 #include <utility>
 
 #ifdef KORVANE_TICK_LOG
@@ -43,18 +47,38 @@ std::uint32_t withPadHints() {
 
 }  // namespace
 
-Gamepads::Gamepads() : sdl_(withPadHints()) {
+// Starting SDL reaches for the desktop's session bus, and a bus that hangs holds the start
+// for as long as it hangs: the pads start on a thread of their own, and are polled once
+// they have. The thread holds its own reference, so one left behind at exit frees nothing
+// it still uses.
+struct Gamepads::Start {
+    std::optional<SdlSubsystems> sdl;
+    std::atomic<bool> done{false};
+};
+
+Gamepads::Gamepads() : start_(std::make_shared<Start>()) {
+    starter_ = std::thread([start = start_] {
+        start->sdl.emplace(withPadHints());
 #ifdef KORVANE_TICK_LOG
-    if (sdl_.started()) bench::AttachVirtualPads();
+        if (start->sdl->started()) bench::AttachVirtualPads();
 #endif
+        start->done.store(true, std::memory_order_release);
+    });
 }
 
 Gamepads::~Gamepads() {
+    if (!start_->done.load(std::memory_order_acquire)) {
+        starter_.detach();  // still waiting on the platform: the game does not wait with it
+        return;
+    }
+    starter_.join();
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
 }
 
+bool Gamepads::started() const { return start_->done.load(std::memory_order_acquire) && start_->sdl->started(); }
+
 void Gamepads::poll() {
-    if (!sdl_.started()) return;
+    if (!started()) return;
     takeEvents();
     for (int seat = 0; seat < PadSeats::kSeats; ++seat) {
         PadActions now;

@@ -1,11 +1,12 @@
 #pragma once
 #include "shell/pad_actions.h"
 #include "shell/pad_seats.h"
-#include "shell/sdl_subsystems.h"
 #include "shell/ship_watch.h"
 
 #include <array>
 #include <map>
+#include <memory>
+#include <thread>
 
 struct _SDL_GameController;
 
@@ -14,7 +15,8 @@ namespace korvane {
 // Every game controller the platform knows, through SDL's game-controller layer, seated by
 // order of connection. It is polled, never waited on: each poll takes in the pads plugged
 // in and out since the last one and reads what the seated pads hold. Without SDL, or with
-// no pad, every seat holds nothing.
+// no pad, every seat holds nothing; so until SDL has started, which it does on a thread of
+// its own.
 class Gamepads {
 public:
     Gamepads();
@@ -23,6 +25,8 @@ public:
     Gamepads& operator=(const Gamepads&) = delete;
 
     void poll();
+    // Whether SDL's game-controller layer is up, so that polls see the pads.
+    bool started() const;
     // What the seat's pad held at the last poll: a button pressed and let go again between
     // two polls counts as held at the poll after it.
     PadActions held(int seat) const { return held_[static_cast<std::size_t>(seat)]; }
@@ -41,7 +45,9 @@ private:
     void close(int padId);
     PadReading read(Pad& pad) const;
 
-    SdlSubsystems sdl_;
+    struct Start;
+    std::shared_ptr<Start> start_;
+    std::thread starter_;
     std::map<int, Pad> pads_;  // by SDL's instance id, which is never reused
     PadSeats seats_;
     std::array<PadActions, PadSeats::kSeats> held_{}, pressed_{};

@@ -14,16 +14,15 @@ std::timed_mutex& initLock() {
     return lock;
 }
 
-// Starting the sound can hang, holding the lock, for as long as a stalled sound server does:
-// no other start or stop waits longer than this for it. A start that cannot have the lock in
-// time goes without, as if SDL had refused; a stop leaves its subsystems running, which
-// matters only as the program ends.
-constexpr auto kLockWait = std::chrono::milliseconds(200);
+// A start can hang, holding the lock, for as long as a stalled sound server or session bus
+// does. Starts run on threads of their own and wait their turn however long it takes; a
+// stop, which the game's own thread makes as the program ends, waits no longer than this
+// and otherwise leaves its subsystems running, which matters only as the program ends.
+constexpr auto kStopWait = std::chrono::milliseconds(200);
 }  // namespace
 
 SdlSubsystems::SdlSubsystems(std::uint32_t flags) : flags_(flags) {
-    const std::unique_lock hold(initLock(), kLockWait);
-    if (!hold) return;
+    const std::lock_guard hold(initLock());
     SDL_SetMainReady();
     // Qt ends the program on SIGINT and SIGTERM as it always has; SDL must not take them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -32,7 +31,7 @@ SdlSubsystems::SdlSubsystems(std::uint32_t flags) : flags_(flags) {
 
 SdlSubsystems::~SdlSubsystems() {
     if (!started_) return;
-    const std::unique_lock hold(initLock(), kLockWait);
+    const std::unique_lock hold(initLock(), kStopWait);
     if (!hold) return;
     SDL_QuitSubSystem(flags_);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();

@@ -6,8 +6,8 @@ namespace korvane {
 // SDL serves the game's sound and gamepads, nothing else: it draws no window and leaves
 // the signals to the program. Each holder starts the subsystems it uses (SDL counts them,
 // so sound and gamepads share one initialisation) and stops them when it goes. Starting
-// and stopping are serialised, since the sound starts its own on its own thread, and none
-// waits long for another.
+// and stopping are serialised. Starting can take as long as the desktop's session bus or
+// sound server takes to answer, so the game starts SDL only off its own thread.
 class SdlSubsystems {
 public:
     explicit SdlSubsystems(std::uint32_t flags);  // SDL_INIT_AUDIO, SDL_INIT_GAMECONTROLLER, ...

@@ -28,6 +28,9 @@ E2E_WM_PID=""
 E2E_WATCHDOG_PID=""
 GAME_PID=""
 GAME_STATUS=""
+# What a test adds to the program's environment: names to unset, and NAME=VALUE pairs.
+E2E_GAME_UNSET=()
+E2E_GAME_ENV=()
 E2E_RUNS=0
 E2E_FAILURES=0
 E2E_HELD_KEYS=()
@@ -69,7 +72,7 @@ e2e_cleanup() {
         sleep 0.3
         kill -9 "$GAME_PID" 2>/dev/null
     fi
-    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null
+    [ -n "$E2E_WM_PID" ] && e2e_kill_tree "$E2E_WM_PID"
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     [ -n "$E2E_WESTON_PID" ] && kill "$E2E_WESTON_PID" 2>/dev/null
     [ -n "$E2E_WATCHDOG_PID" ] && kill -9 "$E2E_WATCHDOG_PID" 2>/dev/null
@@ -78,6 +81,14 @@ e2e_cleanup() {
         cp -f "$E2E_WORK"/run*.stdout "$E2E_WORK"/run*.stderr "$E2E_ART"/ 2>/dev/null
         rm -rf "$E2E_WORK"
     fi
+}
+
+# Ends process $1 and all its descendants: a window manager's D-Bus session, and the buses
+# that session started, go with it (dbus-run-session leaves its bus running when killed).
+e2e_kill_tree() {
+    local child
+    for child in $(pgrep -P "$1"); do e2e_kill_tree "$child"; done
+    kill "$1" 2>/dev/null
 }
 
 e2e_finish() {
@@ -249,7 +260,8 @@ e2e_start_watchdog() {
         for pidfile in "$work"/run*.pid; do
             [ -e "$pidfile" ] && kill -9 "$(cat "$pidfile")" 2>/dev/null
         done
-        kill $wm $xvfb $weston 2>/dev/null
+        [ -n "$wm" ] && e2e_kill_tree "$wm"
+        kill $xvfb $weston 2>/dev/null
         sleep 1
         rm -rf "$work"
     ) >/dev/null 2>&1 </dev/null &
@@ -293,8 +305,9 @@ e2e_run_from() {
     [ -n "$E2E_WAYLAND" ] && displays+=(WAYLAND_DISPLAY="$E2E_WAYLAND")
     (
         cd "$dir" || exit 99
-        env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES -u XDG_SESSION_TYPE "${displays[@]}" \
-            XDG_RUNTIME_DIR="$E2E_WORK/xdg" "$@" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+        env -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES -u XDG_SESSION_TYPE \
+            "${E2E_GAME_UNSET[@]/#/--unset=}" "${displays[@]}" \
+            XDG_RUNTIME_DIR="$E2E_WORK/xdg" "${E2E_GAME_ENV[@]}" "$@" >"$E2E_STDOUT" 2>"$E2E_STDERR" &
         echo $! >"$run.pid"
         wait $!
         echo $? >"$E2E_STATUS_FILE.tmp"
@@ -376,13 +389,31 @@ e2e_wait_window() {
                 return 0
             fi
         done < <(e2e_windows)
-        [ "$(date +%s%N)" -lt "$end" ] || return 1
+        if [ "$(date +%s%N)" -ge "$end" ]; then
+            e2e_describe_game >&2
+            return 1
+        fi
         if ! e2e_game_running; then
             e2e_log "the program has ended (status $(cat "$E2E_STATUS_FILE" 2>/dev/null))" >&2
             return 1
         fi
         sleep 0.1
     done
+}
+
+# When a window that should be there is not: where the program is, so that a failure seen
+# once on a busy machine tells its cause.
+e2e_describe_game() {
+    if ! e2e_game_running; then
+        e2e_log "the program has ended (status $(cat "$E2E_STATUS_FILE" 2>/dev/null))"
+        return
+    fi
+    e2e_log "the program is running; its windows: $(e2e_windows | tr '\n' ';'); load: $(cut -d' ' -f1-3 /proc/loadavg)"
+    [ -s "$E2E_STDERR" ] && e2e_log "its standard error: $(tail -c 400 "$E2E_STDERR")"
+    command -v gdb >/dev/null || return
+    e2e_log "where its threads are:"
+    timeout 20 gdb -p "$GAME_PID" -batch -ex "thread apply all bt 12" 2>/dev/null |
+        grep -E '^Thread|^#' | grep -v ' in ?? ' | head -n 60
 }
 
 # Waits up to $2 seconds until window $1 is no longer shown.
