@@ -46,6 +46,7 @@ e2e_fail() {
 # Stops the test at once: nothing that follows can be checked.
 e2e_abort() {
     e2e_fail "$*"
+    [ -n "$GAME_PID" ] && e2e_describe_game >&2
     exit 1
 }
 
@@ -389,10 +390,7 @@ e2e_wait_window() {
                 return 0
             fi
         done < <(e2e_windows)
-        if [ "$(date +%s%N)" -ge "$end" ]; then
-            e2e_describe_game >&2
-            return 1
-        fi
+        [ "$(date +%s%N)" -lt "$end" ] || return 1
         if ! e2e_game_running; then
             e2e_log "the program has ended (status $(cat "$E2E_STATUS_FILE" 2>/dev/null))" >&2
             return 1
@@ -402,7 +400,7 @@ e2e_wait_window() {
 }
 
 # When a window that should be there is not: where the program is, so that a failure seen
-# once on a busy machine tells its cause.
+# once on a busy machine tells its cause. The debugger holds the program for a moment.
 e2e_describe_game() {
     if ! e2e_game_running; then
         e2e_log "the program has ended (status $(cat "$E2E_STATUS_FILE" 2>/dev/null))"
@@ -748,7 +746,7 @@ e2e_play() {
 # Starts the program and waits for the selection screen; prints its window id.
 e2e_until_selection() {
     local sel
-    sel=$(e2e_wait_window '^Ship Selection Screen$' 12 545 349) || return 1
+    sel=$(e2e_wait_window '^Ship Selection Screen$' 12 545 349) || { e2e_describe_game >&2; return 1; }
     sleep 0.4  # the first activation and the 50 ms information refresh
     printf '%s\n' "$sel"
 }

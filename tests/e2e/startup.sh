@@ -9,7 +9,9 @@ e2e_start_game
 splash=$(e2e_wait_window '' 8) || e2e_abort "no window appeared within 8 s of start"
 appeared=$(date +%s%N)
 e2e_geometry "$splash"
-e2e_log "first window: $(e2e_windows | awk -v id="$splash" '$1 == id')"
+# Looked at as it appears: on a busy machine the selection screen may be up by the next look.
+at_start=$(e2e_windows)
+e2e_log "first window: $(awk -v id="$splash" '$1 == id' <<<"$at_start")"
 shot=$(e2e_shot 01-splash)
 
 # Still the splash alone a good while later (it stays 3.5 s).
@@ -25,7 +27,7 @@ else
     [ -z "$shown_selection" ] || e2e_fail "the selection screen came up within ${checked_at} ms of the splash screen"
 fi
 
-[ "$(e2e_windows | wc -l)" = 1 ] || e2e_fail "more than the splash screen is shown at start: $(e2e_windows)"
+[ "$(grep -c . <<<"$at_start")" = 1 ] || e2e_fail "more than the splash screen is shown at start: $at_start"
 [ "$WIN_W" = 259 ] && [ "$WIN_H" = 214 ] || e2e_fail "the splash screen's inside is ${WIN_W}x${WIN_H}, expected 259x214"
 read -r _ _ top _ <<<"$(e2e_frame_extents "$splash")"
 [ "${top:-0}" -le 2 ] || e2e_fail "the splash screen has a title bar (frame top ${top}px)"

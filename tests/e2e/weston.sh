@@ -23,7 +23,7 @@ weston_wait_box() {
 e2e_start_game
 # The splash screen is the only window: its light area is its inside, 259 x 214 less the dark
 # lines of its own border. A title bar would add some 30 rows above it.
-weston_wait_box 10 200 150 || { e2e_describe_game >&2; e2e_abort "no splash screen on the screen (light area: ${box:-none})"; }
+weston_wait_box 10 200 150 || e2e_abort "no splash screen on the screen (light area: ${box:-none})"
 sleep 0.3
 shot=$(e2e_weston_shot 01-splash) && box=$(e2e_light_box "$shot")
 read -r w h x y <<<"$box"
@@ -31,7 +31,7 @@ e2e_log "splash screen: light area ${w}x${h} at ($x,$y)"
 [ "$w" -ge 250 ] && [ "$w" -le 262 ] && [ "$h" -ge 205 ] && [ "$h" -le 217 ] ||
     e2e_fail "the splash screen is not a bare 259x214 window: its light area is ${w}x${h} (see $shot)"
 
-weston_wait_box 10 545 349 || { e2e_describe_game >&2; e2e_abort "no selection screen after the splash screen (light area: ${box:-none})"; }
+weston_wait_box 10 545 349 || e2e_abort "no selection screen after the splash screen (light area: ${box:-none})"
 sleep 0.5
 shot=$(e2e_weston_shot 02-selection) && box=$(e2e_light_box "$shot")
 e2e_log "selection screen: light area $box"
