@@ -57,8 +57,11 @@ struct Gamepads::Start {
 };
 
 Gamepads::Gamepads() : start_(std::make_shared<Start>()) {
-    starter_ = std::thread([start = start_] {
-        start->sdl.emplace(withPadHints());
+    // SDL's hints are not guarded against threads: they are set here, before the sound's
+    // thread or the starter exists.
+    const std::uint32_t flags = withPadHints();
+    starter_ = std::thread([start = start_, flags] {
+        start->sdl.emplace(flags);
 #ifdef KORVANE_TICK_LOG
         if (start->sdl->started()) bench::AttachVirtualPads();
 #endif

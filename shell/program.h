@@ -84,7 +84,7 @@ private:
 
     World world_;
     std::unique_ptr<Host> host_;
-    // Before the sound, whose thread may hang in starting SDL on a stalled sound server.
+    // Before the sound: the pads set SDL's hints before any thread of SDL's exists.
     std::unique_ptr<Gamepads> pads_;
     std::unique_ptr<SoundBoard> sound_;
     std::unique_ptr<BattleInput> battleInput_;

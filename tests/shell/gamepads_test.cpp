@@ -17,6 +17,11 @@ namespace {
 
 class Pads : public GuiTest {
 protected:
+    // The pads start on a thread of their own: a test's pads count from when they have.
+    void SetUp() override {
+        GuiTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program_->pads().started(); }, 5000)) << "SDL's pads did not start";
+    }
     // Lets the battle run this many more ticks, each of which polls the pads first.
     void ticks(BattleScreen& battle, int n = 2) {
         const long long until = battle.ticker().ticksRun() + n;
