@@ -109,6 +109,13 @@ def after_silence(player, game, scratch):
     heard_in_full(player, game, scratch, 3, 7000)
 
 
+def typical_rms(samples, begin, end, block=rec.RATE // 100):
+    """The median loudness of the span's 10 ms blocks: a block or two lost or doubled on a busy
+    machine does not decide whether the two plays are summed."""
+    blocks = sorted(rec.rms(samples, at, at + block) for at in range(begin, end - block + 1, block))
+    return blocks[len(blocks) // 2] if blocks else 0.0
+
+
 def overlap(player, game, scratch):
     """The same sound started again 0.3 s into itself: both play to their end, summed."""
     folder = os.path.join(scratch, "noise")
@@ -127,8 +134,8 @@ def overlap(player, game, scratch):
     length = (end - onset) / rec.RATE * 1000
     check(850 <= length <= 960, f"the two plays lasted {length:.0f} ms together, not 0.3 s + 0.6 s")
     ms = rec.RATE // 1000
-    alone = rec.rms(samples, onset + 50 * ms, onset + 250 * ms)
-    together = rec.rms(samples, onset + 380 * ms, onset + 560 * ms)
+    alone = typical_rms(samples, onset + 50 * ms, onset + 250 * ms)
+    together = typical_rms(samples, onset + 380 * ms, onset + 560 * ms)
     ratio = together / alone if alone else 0
     check(ratio > 1.25, f"where the plays overlap they are {ratio:.2f} times as loud as one: not summed")
     print(f"together {length:.0f} ms; overlap {ratio:.2f} times as loud as one play")
