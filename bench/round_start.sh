@@ -14,7 +14,8 @@ mkdir -p "$work"
 mkdir -m 700 -p "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg QT_QPA_PLATFORM=xcb
 
-read -r display _ < <(bench_display "$size" "$work")
+bench_display "$size" "$work"
+display=$BENCH_DISPLAY
 export DISPLAY=$display
 (cd "$game_dir" && KORVANE_TICK_LOG=$work/ticks.txt KORVANE_FRAME_LOG=$work/frames.txt \
   "$measure" launch 15 "$build/shell/korvane") >"$work/splash.txt" 2>"$work/game.log"

@@ -29,8 +29,10 @@ mkdir -p "$work"
 give_up() { echo "screen_figures: $*" >&2; exit 1; }
 value() { grep "^$1=" "$2" | cut -d= -f2; }
 
-read -r game_display game_x < <(bench_display "$size" "$work")
-read -r ref_display ref_x < <(bench_display "$size" "$work")
+bench_display "$size" "$work"
+game_display=$BENCH_DISPLAY game_x=$BENCH_XVFB
+bench_display "$size" "$work"
+ref_display=$BENCH_DISPLAY ref_x=$BENCH_XVFB
 # No sound server is expected, and none of the machine's: a private runtime folder.
 mkdir -m 700 -p "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg QT_QPA_PLATFORM=xcb

@@ -10,7 +10,8 @@ bench_cleanup() {
 trap bench_cleanup EXIT
 
 # bench_display SIZE WORK: starts Xvfb at SIZE (e.g. 1280x800) on a free display number with
-# openbox on it, and prints the display (":N") and the X server's process id.
+# openbox on it, and sets BENCH_DISPLAY (":N") and BENCH_XVFB (the X server's process id).
+# Called in the script's own shell, never in a subshell, so that the exit ends what it started.
 bench_display() {
   local size=$1 work=$2 fdfile i
   fdfile=$(mktemp "$work/display.XXXXXX")
@@ -27,7 +28,8 @@ bench_display() {
     fi
     sleep 0.1
   done
-  echo "$display $xvfb"
+  BENCH_DISPLAY=$display
+  BENCH_XVFB=$xvfb
 }
 
 # Waits up to $1 seconds for the command after it to succeed.
