@@ -2,10 +2,7 @@
 
 #include "battle/world.h"
 #include "shell/gamepads.h"
-
-#ifdef KORVANE_TICK_LOG
-#include "bench/probes/pad_probe.h"
-#endif
+#include "shell/pad_watcher.h"
 
 namespace korvane {
 
@@ -26,9 +23,7 @@ void BattleInput::beforeTick(bool screenActive) {
 void BattleInput::afterTick() {
     if (inTick_) shakePads();
     inTick_ = false;
-#ifdef KORVANE_TICK_LOG
-    bench::PadProbeTickRan(world_.model().P2().left);
-#endif
+    if (gPadWatcher) gPadWatcher->tickRan(world_.model());
 }
 
 void BattleInput::duringTick() {

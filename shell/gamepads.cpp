@@ -1,5 +1,6 @@
 #include "shell/gamepads.h"
 
+#include "shell/pad_watcher.h"
 #include "shell/sdl_subsystems.h"
 
 #define SDL_MAIN_HANDLED
@@ -8,10 +9,6 @@
 #include <atomic>
 #include <optional>
 #include <utility>
-
-#ifdef KORVANE_TICK_LOG
-#include "bench/probes/pad_probe.h"
-#endif
 
 namespace korvane {
 
@@ -62,9 +59,7 @@ Gamepads::Gamepads() : start_(std::make_shared<Start>()) {
     const std::uint32_t flags = withPadHints();
     starter_ = std::thread([start = start_, flags] {
         start->sdl.emplace(flags);
-#ifdef KORVANE_TICK_LOG
-        if (start->sdl->started()) bench::AttachVirtualPads();
-#endif
+        if (start->sdl->started() && gPadWatcher) gPadWatcher->padsStarted();
         start->done.store(true, std::memory_order_release);
     });
 }

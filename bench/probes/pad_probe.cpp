@@ -1,7 +1,20 @@
-#include "bench/probes/pad_probe.h"
-
+// Bench builds only (-DKORVANE_TICK_LOG=ON). Gives the program pads that exist only in SDL,
+// and times a pad's press the way the frame probe times a key's:
+//
+//   $KORVANE_VIRTUAL_PADS=N  N virtual game controllers are plugged in as the pads start
+//   $KORVANE_PAD_PROBES=N    N times during a battle, player 2's pad (the second) presses
+//                            d-pad right; with $KORVANE_PAD_LOG naming a file, a line
+//                            "pad LATENCY MOVED" is written for each: LATENCY nanoseconds
+//                            from the press to the end of the first frame painted after the
+//                            tick that read it; MOVED is 1 when that frame had player 2's ship
+//                            somewhere else than before the press. D-pad left for one tick
+//                            then stops the ship again.
+//
+// It hooks itself in as the pads' watcher (shell/pad_watcher.h), and only when asked to.
+#include "battle/battle_model.h"
 #include "bench/probes/clock.h"
 #include "bench/probes/virtual_controller.h"
+#include "shell/pad_watcher.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -105,10 +118,20 @@ private:
     float lastLeft_ = 0, leftAtPress_ = 0;
 };
 
+class PadProbeWatcher : public PadWatcher {
+public:
+    void padsStarted() override { PadProbe::instance().attach(envNumber("KORVANE_VIRTUAL_PADS")); }
+    void tickRan(const BattleModel& model) override { PadProbe::instance().tickRan(model.ship[1].left); }
+};
+
+void InstallPadProbeWatcher() {
+    if (envNumber("KORVANE_VIRTUAL_PADS") <= 0 && envNumber("KORVANE_PAD_PROBES") <= 0) return;
+    static PadProbeWatcher watcher;
+    gPadWatcher = &watcher;
+}
+
 }  // namespace
 
-void AttachVirtualPads() { PadProbe::instance().attach(envNumber("KORVANE_VIRTUAL_PADS")); }
-
-void PadProbeTickRan(float player2Left) { PadProbe::instance().tickRan(player2Left); }
+Q_COREAPP_STARTUP_FUNCTION(InstallPadProbeWatcher)
 
 }  // namespace korvane::bench
