@@ -1,5 +1,7 @@
 #include "assets/bmp_writer.h"
 
+#include "common/little_endian.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -7,14 +9,6 @@
 namespace korvane::assets {
 
 namespace {
-
-void putU16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-void putU32(QByteArray& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xff));
-}
 
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
@@ -29,22 +23,22 @@ QByteArray headers(const QImage& image, std::uint16_t bitsPerPixel, std::uint32_
     QByteArray out;
     out.reserve(static_cast<int>(offset + pixelBytes));
     out.append("BM", 2);
-    putU32(out, offset + pixelBytes);
-    putU32(out, 0);  // reserved
-    putU32(out, offset);
+    appendU32(out, offset + pixelBytes);
+    appendU32(out, 0);  // reserved
+    appendU32(out, offset);
 
-    putU32(out, kInfoHeaderSize);
-    putU32(out, static_cast<std::uint32_t>(image.width()));
-    putU32(out, static_cast<std::uint32_t>(image.height()));  // positive: bottom-up
-    putU16(out, 1);                                            // planes
-    putU16(out, bitsPerPixel);
-    putU32(out, compression);
-    putU32(out, pixelBytes);
-    putU32(out, kPixelsPerMetre);
-    putU32(out, kPixelsPerMetre);
-    putU32(out, coloursUsed);
-    putU32(out, 0);  // every colour is important
-    for (QRgb c : colours) putU32(out, c & 0xffffffu);
+    appendU32(out, kInfoHeaderSize);
+    appendU32(out, static_cast<std::uint32_t>(image.width()));
+    appendU32(out, static_cast<std::uint32_t>(image.height()));  // positive: bottom-up
+    appendU16(out, 1);                                            // planes
+    appendU16(out, bitsPerPixel);
+    appendU32(out, compression);
+    appendU32(out, pixelBytes);
+    appendU32(out, kPixelsPerMetre);
+    appendU32(out, kPixelsPerMetre);
+    appendU32(out, coloursUsed);
+    appendU32(out, 0);  // every colour is important
+    for (QRgb c : colours) appendU32(out, c & 0xffffffu);
     return out;
 }
 

@@ -3,10 +3,10 @@
 #include "common/bmp_runs.h"
 #include "common/file_bytes.h"
 #include "common/file_lookup.h"
+#include "common/little_endian.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 
 namespace korvane {
@@ -22,16 +22,6 @@ Picture Picture::blank(int width, int height, std::string name, QRgb fill) {
 
 namespace {
 
-std::uint32_t readU32(const QByteArray& b, int at) {
-    std::uint32_t v;
-    std::memcpy(&v, b.constData() + at, 4);
-    return v;  // BMP fields are little-endian, as is every machine we build for
-}
-std::uint16_t readU16(const QByteArray& b, int at) {
-    std::uint16_t v;
-    std::memcpy(&v, b.constData() + at, 2);
-    return v;
-}
 std::int32_t readS32(const QByteArray& b, int at) { return static_cast<std::int32_t>(readU32(b, at)); }
 
 constexpr int kFileHeaderSize = 14;

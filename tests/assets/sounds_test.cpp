@@ -1,3 +1,4 @@
+#include "common/little_endian.h"
 #include "tests/assets/generated_folder.h"
 
 #include <gtest/gtest.h>
@@ -23,34 +24,23 @@ struct Wav {
     double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
 };
 
-std::uint32_t u32(const QByteArray& b, qsizetype at) {
-    std::uint32_t v;
-    std::memcpy(&v, b.constData() + at, 4);
-    return v;
-}
-std::uint16_t u16(const QByteArray& b, qsizetype at) {
-    std::uint16_t v;
-    std::memcpy(&v, b.constData() + at, 2);
-    return v;
-}
-
 // Walks the RIFF chunks; nullopt when the file is not a complete WAV with fmt and data.
 std::optional<Wav> readWav(const QByteArray& b) {
     if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE") return std::nullopt;
-    if (u32(b, 4) != static_cast<std::uint32_t>(b.size() - 8)) return std::nullopt;
+    if (readU32(b, 4) != static_cast<std::uint32_t>(b.size() - 8)) return std::nullopt;
     Wav wav;
     bool haveFormat = false, haveData = false;
     for (qsizetype at = 12; at + 8 <= b.size();) {
         const QByteArray id = b.mid(at, 4);
-        const std::uint32_t size = u32(b, at + 4);
+        const std::uint32_t size = readU32(b, at + 4);
         const qsizetype body = at + 8;
         if (body + size > b.size()) return std::nullopt;
         if (id == "fmt " && size >= 16) {
-            wav.format = u16(b, body);
-            wav.channels = u16(b, body + 2);
-            wav.rate = u32(b, body + 4);
-            wav.bits = u16(b, body + 14);
-            if (u32(b, body + 8) != wav.rate * wav.channels * wav.bits / 8) return std::nullopt;
+            wav.format = readU16(b, body);
+            wav.channels = readU16(b, body + 2);
+            wav.rate = readU32(b, body + 4);
+            wav.bits = readU16(b, body + 14);
+            if (readU32(b, body + 8) != wav.rate * wav.channels * wav.bits / 8) return std::nullopt;
             haveFormat = true;
         } else if (id == "data") {
             wav.samples.resize(size / 2);

@@ -1,5 +1,6 @@
 #include "assets/bmp_writer.h"
 #include "battle/battle_model.h"
+#include "common/little_endian.h"
 #include "common/picture.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,6 @@ QByteArray codes(std::initializer_list<int> values) {
     QByteArray bytes;
     for (int v : values) bytes.append(static_cast<char>(v));
     return bytes;
-}
-
-quint32 readU32(const QByteArray& bytes, int at) {
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return v;
 }
 
 QByteArray runLengthBmp(int bitsPerPixel, const QByteArray& stream) {
