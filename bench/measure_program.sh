@@ -16,58 +16,32 @@ game_dir=$2
 work=$3
 readonly selection_seconds=5 battle_seconds=10 key_probes=36
 
-now_ns() { local t=$EPOCHREALTIME; echo "${t/[.,]/}000"; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # user + system, in clock ticks
+source "$here/x_session.sh"
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.02
-  done
-}
-
-# As wait_for, but gives up on the whole measurement.
+# As bench_wait_for, but gives up on the whole measurement.
 need() {
-  wait_for "$@" || { echo "measure_program: gave up waiting for: ${*:2}" >&2; exit 1; }
+  bench_wait_for "$@" || { echo "measure_program: gave up waiting for: ${*:2}" >&2; exit 1; }
 }
 
-started=()
-cleanup() {
-  local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do kill "${started[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# A display number nobody uses.
-display=140
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-started+=($!)
-need 10 xdpyinfo
-openbox >"$work/openbox.log" 2>&1 &
-started+=($!)
-need 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+bench_display 1280x800 "$work"
+export DISPLAY=$BENCH_DISPLAY QT_QPA_PLATFORM=xcb
 
 cd "$game_dir"
-start_ns=$(now_ns)
+start_ns=$(bench_now_ns)
 KORVANE_TICK_LOG="$work/ticks.txt" KORVANE_FRAME_LOG="$work/frames.txt" KORVANE_KEY_PROBES=$key_probes \
   /usr/bin/time -v -o "$work/time.txt" "$korvane" >"$work/program.log" 2>&1 &
 timer=$!
-started+=($timer)
+bench_started+=($timer)
 need 5 grep -q . "/proc/$timer/task/$timer/children"
 game=$(tr -d ' ' <"/proc/$timer/task/$timer/children")
-started+=($game)
+bench_started+=($game)
 
 need 15 xdotool search --onlyvisible --name "Ship Selection Screen"
 selection=$(xdotool search --onlyvisible --name "Ship Selection Screen" | head -1)
 sleep 1
-cpu0=$(cpu_ticks "$game") t0=$(now_ns)
+cpu0=$(bench_cpu_ticks "$game") t0=$(bench_now_ns)
 sleep "$selection_seconds"
-cpu1=$(cpu_ticks "$game") t1=$(now_ns)
+cpu1=$(bench_cpu_ticks "$game") t1=$(bench_now_ns)
 
 xdotool mousemove --window "$selection" 228 324 click 1
 need 10 grep -q "^shown Form1 " "$work/frames.txt"
@@ -75,16 +49,16 @@ sleep 1
 # Player 2 fires pulses and missiles, player 1 missiles; nobody is hit, so the round goes on.
 xdotool keydown Up Down f
 sleep 1
-cpu2=$(cpu_ticks "$game") t2=$(now_ns)
+cpu2=$(bench_cpu_ticks "$game") t2=$(bench_now_ns)
 sleep "$battle_seconds"
-cpu3=$(cpu_ticks "$game") t3=$(now_ns)
+cpu3=$(bench_cpu_ticks "$game") t3=$(bench_now_ns)
 hwm_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
-wait_for 10 sh -c "[ \$(grep -c '^key ' '$work/frames.txt') -ge $key_probes ]" || true
+bench_wait_for 10 sh -c "[ \$(grep -c '^key ' '$work/frames.txt') -ge $key_probes ]" || true
 xdotool keyup Up Down f
 
 # A window manager's close: the program ends as a player would end it, and writes its logs.
 xdotool key alt+F4
-wait_for 10 sh -c "! kill -0 $timer" || true
+bench_wait_for 10 sh -c "! kill -0 $timer" || true
 
 hz=$(getconf CLK_TCK)
 awk -v start="$start_ns" '
