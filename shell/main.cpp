@@ -1,12 +1,12 @@
+#include "shell/desktop_buses.h"
 #include "shell/display_choice.h"
 #include "shell/program.h"
-#include "shell/session_bus.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     if (!korvane::chooseDisplay(argc, argv)) return 1;
-    korvane::settleSessionBus();
+    korvane::settleDesktopBuses();
     QApplication app(argc, argv);
     // Desktops match the windows to the menu entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# The desktop's session bus as players' desktops have it. One that answers: the game is on it,
-# as the desktop's accessibility tools expect. None at all: the game starts, and starts no bus
-# of its own. One that has stopped answering (a hung bus takes in a connection and never
-# replies): the game starts and plays without it, and the window-system close still ends it.
-# Usage: session_bus.sh BINARY GAME_DIR ARTIFACT_ROOT
+# The desktop's D-Bus buses as players' desktops have them. A session bus that answers: the
+# game is on it, as the desktop's accessibility tools expect. None at all: the game starts,
+# and starts no bus of its own. One that has stopped answering (a hung bus takes in a
+# connection and never replies): the game starts and plays without it, and the window-system
+# close still ends it. A system bus that has stopped answering, beside a session bus that
+# answers: the same, and the game is still on the session bus.
+# Usage: desktop_buses.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
-e2e_begin session_bus "$@"
+e2e_begin desktop_buses "$@"
 command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null || { e2e_log "no D-Bus here: skipped"; exit 77; }
 
 BUS_PIDS=()
 trap 'for pid in "${BUS_PIDS[@]}"; do kill -CONT "$pid"; kill "$pid"; done 2>/dev/null; e2e_cleanup' EXIT
 
-# A session bus of the test's own in the work folder: sets BUS_ADDRESS and BUS_PID.
+# A bus of the test's own in the work folder: sets BUS_ADDRESS and BUS_PID. It stands in for
+# the system bus too, since libdbus asks the same of both.
 bus_start() {
     local lines
     lines=$(dbus-daemon --session --fork --address="unix:path=$E2E_WORK/$1.socket" --print-address=1 --print-pid=1) ||
@@ -70,15 +73,30 @@ if start_and_close none; then
 fi
 E2E_GAME_UNSET=()
 
-e2e_log "--- a bus that has stopped answering"
-bus_start stopped
-kill -STOP "$BUS_PID"
-E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS")
-if start_and_close stopped; then
+# Plays a little of a round and ends the program with the window-system close.
+play_and_close() {
     e2e_play "$sel"
     e2e_hold z 0.5
     e2e_game_running || e2e_fail "the program ended in the round"
     sel=$battle
     close_and_expect_exit
+}
+
+e2e_log "--- a session bus that has stopped answering"
+bus_start stopped
+kill -STOP "$BUS_PID"
+E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS")
+start_and_close stopped && play_and_close
+
+e2e_log "--- a system bus that has stopped answering, beside a session bus that answers"
+bus_start session
+session=$BUS_ADDRESS
+bus_start system
+kill -STOP "$BUS_PID"
+E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$session" DBUS_SYSTEM_BUS_ADDRESS="$BUS_ADDRESS")
+if start_and_close system-stopped; then
+    [ "$(connections_of_game "$session")" -ge 1 ] && e2e_log "ok: the program is on the session bus" ||
+        e2e_fail "the program is not on the session bus beside the stopped system bus"
+    play_and_close
 fi
 e2e_finish
