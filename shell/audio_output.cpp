@@ -24,10 +24,10 @@ namespace korvane {
 namespace {
 
 constexpr int kRate = 44100;
-// 1024 frames, about 23 ms a buffer: a sound is still heard some 13 ms after its call, and
-// the sound thread may be kept from running for some 20 ms, as on a busy machine, before a
-// sound breaks up; at 512 frames that was 12 ms. 256 frames were measured at PulseAudio's
-// null sink to hold every sound back by almost 400 ms.
+// 1024 frames, about 23 ms a buffer: the sound thread may be kept from running for some
+// 20 ms, as on a busy machine, before a sound breaks up; at 512 frames that was 12 ms, and it
+// happened. A sound is heard 25 to 28 ms after its key (at 512 frames, 10 ms). 256 frames
+// were measured at PulseAudio's null sink to hold every sound back by almost 400 ms.
 constexpr int kBufferFrames = 1024;
 // Enough for every sound of a busy round at once; the oldest gives way beyond that.
 constexpr int kChannels = 32;
