@@ -142,9 +142,8 @@ def overlap(player, game, scratch):
 
 
 def expect_sound_back(recorder, calls, since, what):
-    """Sound within a few seconds of `since`, when the server came (back) up, and from then on
-    every play. A server just started was seen to cut its first sound short and lose the next
-    one, so every play must be heard from a second after the first one is."""
+    """Sound within a few seconds of `since`, when the server came (back) up, and from the
+    first play heard on, every play."""
     later = [c for c in calls if c >= since]
     heard = [f is not None for f in rec.sounds_after(recorder, later, 0.25)]
     first = next((i for i, h in enumerate(heard) if h), None)
@@ -153,24 +152,31 @@ def expect_sound_back(recorder, calls, since, what):
         return
     back = later[first] - since
     check(back <= 5, f"sound came {back:.1f} s after the server {what}")
-    settled = [n for n in range(first, len(later)) if later[n] >= later[first] + 1.0]
-    silent = [n + 1 for n in settled if not heard[n]]
+    silent = [n + 1 for n in range(first, len(later)) if not heard[n]]
     check(not silent, f"plays {silent} of {len(heard)} silent once sound was there")
     print(f"sound {back:.1f} s after the server {what}; {heard[first:].count(True)} of "
           f"{len(heard) - first} plays heard since")
 
 
 def sound_once_the_server_is_up(player, game, scratch, what, before, count):
-    """Plays asked for all along while `before(server)` leaves no server, which is then
-    started: sound again within a few seconds of it, and from then on every play."""
+    """Plays asked for all along while `before(server)` leaves no server; then one comes up
+    where the game looks for it: sound again within a few seconds, and from then on every
+    play. The server is started out of the game's sight, its socket moved into place once its
+    recording runs, so that the recording holds everything the game plays from the first
+    moment it can."""
     server = rec.PulseServer(os.path.join(scratch, "pulse"))
     play = before(server, count)
-    server.start()
-    up = time.monotonic()
-    recorder = rec.Recorder(server)
-    calls = play.finish()
-    recorder.stop()
-    server.kill()
+    hidden = rec.PulseServer(os.path.join(scratch, "pulse-hidden"))
+    hidden.start()
+    try:
+        recorder = rec.Recorder(hidden)
+        recorder.wait_until_recording()
+        os.rename(os.path.join(hidden.folder, "native"), os.path.join(server.folder, "native"))
+        up = time.monotonic()
+        calls = play.finish()
+        recorder.stop()
+    finally:
+        hidden.kill()
     expect_sound_back(recorder, calls, up, what)
 
 
