@@ -44,7 +44,7 @@ std::uint32_t withPadHints() {
 
 }  // namespace
 
-// Starting SDL reaches for the desktop's session bus, and a bus that hangs holds the start
+// Starting SDL reaches for the desktop's D-Bus buses, and a bus that hangs holds the start
 // for as long as it hangs: the pads start on a thread of their own, and are polled once
 // they have. The thread holds its own reference, so one left behind at exit frees nothing
 // it still uses.

@@ -14,7 +14,7 @@ std::timed_mutex& initLock() {
     return lock;
 }
 
-// A start can hang, holding the lock, for as long as a stalled sound server or session bus
+// A start can hang, holding the lock, for as long as a stalled sound server or D-Bus bus
 // does. Starts run on threads of their own and wait their turn however long it takes; a
 // stop, which the game's own thread makes as the program ends, waits no longer than this
 // and otherwise leaves its subsystems running, which matters only as the program ends.
