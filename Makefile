@@ -12,7 +12,7 @@ build: setup
 	@cmake --build $(BUILD) -j $(JOBS)
 
 play: build
-	cd $(BUILD)/game && ../shell/korvane
+	cd $(BUILD)/game && ../app/korvane
 
 # Installs the game under PREFIX (/usr/local unless told), into DESTDIR when one is given:
 # the korvane command goes to PREFIX/games, which Debian puts on every user's PATH.

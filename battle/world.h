@@ -2,7 +2,6 @@
 #include "battle/battle_model.h"
 #include "battle/host.h"
 #include "battle/state.h"
-#include "fleet/catalogue.h"
 
 #include <array>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "battle/controls.h"
 #include "battle/routines.h"
 #include "common/builtin_art.h"
+#include "fleet/catalogue.h"
 
 namespace korvane::bench {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "bench/quiet_host.h"
 #include "battle/world.h"
+#include "bench/quiet_host.h"
 #include "fleet/launch.h"
 
 namespace korvane::bench {

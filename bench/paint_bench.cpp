@@ -4,8 +4,8 @@
 // a window's first showing or a resize asks for. Run in the game's folder it paints the
 // generated ship pictures; elsewhere plain pictures of the same names.
 #include "bench/battle_in_flight.h"
-#include "battle/battle_painter.h"
 #include "common/file_lookup.h"
+#include "screens/battle_painter.h"
 #include "tests/support/script_host.h"
 
 #include <QGuiApplication>

@@ -18,7 +18,7 @@ bench_display "$size" "$work"
 display=$BENCH_DISPLAY
 export DISPLAY=$display
 (cd "$game_dir" && KORVANE_TICK_LOG=$work/ticks.txt KORVANE_FRAME_LOG=$work/frames.txt \
-  "$measure" launch 15 "$build/shell/korvane") >"$work/splash.txt" 2>"$work/game.log"
+  "$measure" launch 15 "$build/app/korvane") >"$work/splash.txt" 2>"$work/game.log"
 game=$(grep '^pid=' "$work/splash.txt" | cut -d= -f2)
 bench_started+=("$game")
 find_selection() { xdotool search --onlyvisible --name "Ship Selection Screen" | head -1; }

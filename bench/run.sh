@@ -67,7 +67,7 @@ round_start() {
 }
 
 # Two virtual pads plugged in, player 2's presses timed by the probes inside the program.
-pads() { bash "$here/pad_figures.sh" "$build/shell/korvane" "$work/game" "$work/pads"; }
+pads() { bash "$here/pad_figures.sh" "$build/app/korvane" "$work/game" "$work/pads"; }
 
 # A key pressed through XTest to the sound heard at a private PulseAudio server's null sink.
 sound() {

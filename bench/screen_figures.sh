@@ -21,7 +21,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 size=$1 build=$(realpath "$2") game_dir=$3 work=$4
 readonly key_presses=${BENCH_KEY_PRESSES:-60} battle_seconds=20
-program=$(realpath "${BENCH_PROGRAM:-$build/shell/korvane}")
+program=$(realpath "${BENCH_PROGRAM:-$build/app/korvane}")
 measure=$build/bench/korvane_x_measure
 source "$here/x_session.sh"
 mkdir -p "$work"

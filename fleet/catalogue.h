@@ -2,28 +2,9 @@
 #include "battle/battle_model.h"
 #include "battle/state.h"
 
-#include <array>
 #include <string>
 
 namespace korvane {
-
-// The ship catalogue, as parallel columns indexed by entry number. Only entries 0 to 10
-// can hold a whole ship, since the missile column has room for eleven.
-struct Catalogue {
-    std::array<std::string, 26> ShipName;
-    std::array<double, 26> ShipWeight{};
-    std::array<double, 26> ShipThrusters{};
-    std::array<double, 26> ShipLaserPower{};
-    std::array<double, 26> ShipShieldGens{};
-    std::array<double, 26> ShipRegens{};
-    std::array<double, 26> ShipHeatSinks{};
-    std::array<double, 11> ShipMissiles{};
-    std::array<double, 26> ShipLaserType{};
-    std::array<double, 26> ShipExFrames{};
-    std::array<double, 26> ShipDamFrames{};
-    std::array<std::string, 26> ShipPic;
-    std::array<std::string, 26> ShipSound;
-};
 
 // Writes the game's two ships into the catalogue and sets MaxShip.
 void fillCatalogue(Catalogue& catalogue, GameState& game);

@@ -1,5 +1,7 @@
 #include "fleet/launch.h"
 
+#include "fleet/catalogue.h"
+
 namespace korvane {
 
 void LaunchRound(World& w, const Picture& choice1, const Picture& choice2, const PictureSource& load) {

@@ -1,6 +1,7 @@
 #include "fleet/selection.h"
 
 #include "common/number_text.h"
+#include "fleet/catalogue.h"
 
 #include <exception>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 // Renders the README's pictures from the real screens, offscreen: the selection screen,
 // and a battle in progress with both players firing.
 //   korvane_screenshots OUTPUT_FOLDER   (run in the folder that holds the game's pictures)
+#include "app/program.h"
 #include "battle/routines.h"
-#include "shell/program.h"
 
 #include <QApplication>
 #include <QDir>

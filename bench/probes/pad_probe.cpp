@@ -10,11 +10,11 @@
 //                            somewhere else than before the press. D-pad left for one tick
 //                            then stops the ship again.
 //
-// It hooks itself in as the pads' watcher (shell/pad_watcher.h), and only when asked to.
+// It hooks itself in as the pads' watcher (pads/pad_watcher.h), and only when asked to.
 #include "battle/battle_model.h"
 #include "bench/probes/clock.h"
 #include "bench/probes/virtual_controller.h"
-#include "shell/pad_watcher.h"
+#include "pads/pad_watcher.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

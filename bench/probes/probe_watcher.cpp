@@ -1,9 +1,9 @@
 // Hooks the tick log and the frame probe into the battle as its watcher, as the application
 // starts; with neither asked for by the environment nothing is hooked in at all.
 #include "battle/battle_model.h"
-#include "battle/battle_watcher.h"
 #include "bench/probes/frame_probe.h"
 #include "bench/probes/tick_log.h"
+#include "screens/battle_watcher.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // and prints the monotonic time of each call. The key-to-sound measurement presses F from
 // outside and finds the sound at the sound server, so it sees the whole path the game's
 // sounds take: the X server, Qt's key delivery, the sound board and the audio stack.
-#include "shell/sound_board.h"
+#include "sound/sound_board.h"
 
 #include "bench/probes/clock.h"
 

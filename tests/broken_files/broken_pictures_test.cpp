@@ -1,11 +1,11 @@
 // Broken picture files, each in a working directory whose other pictures are good: the
 // game either loads the picture or ends with status 1 and one line naming the file and
 // the reason. Never a crash, never a huge allocation.
-#include "tests/broken_files/picture_faults.h"
 #include "tests/broken_files/case_name.h"
+#include "tests/broken_files/picture_faults.h"
 #include "tests/broken_files/real_program.h"
 #include "tests/broken_files/scratch_folder.h"
-#include "tests/shell/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
 #include <sys/resource.h>
 

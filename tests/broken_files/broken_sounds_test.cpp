@@ -1,13 +1,13 @@
 // Broken sound files: silence, not a word on standard output or error, and the game goes
 // on. In process through the sound board, and with the real program offscreen for the
 // start sound; with an audio device when the test is run under with_audio.sh, and without.
-#include "shell/sound_board.h"
-#include "shell/wav_check.h"
+#include "sound/sound_board.h"
+#include "sound/wav_check.h"
 #include "tests/broken_files/case_name.h"
 #include "tests/broken_files/real_program.h"
 #include "tests/broken_files/scratch_folder.h"
 #include "tests/broken_files/sound_faults.h"
-#include "tests/shell/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
 
 #include <fstream>

@@ -1,3 +1,4 @@
+#include "fleet/catalogue.h"
 #include "fleet/launch.h"
 #include "tests/support/script_host.h"
 

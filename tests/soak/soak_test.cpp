@@ -2,8 +2,8 @@
 // screen built anew and ends by a destruction. After each round the windows and timers are
 // those of the first, and the heap does not grow. In the sanitizer build, any leak, stray
 // read or use after free along the way fails the run as well.
-#include "tests/shell/gui_fixture.h"
 #include "tests/soak/live_objects.h"
+#include "tests/support/gui_fixture.h"
 
 namespace korvane::testing {
 namespace {

@@ -3,7 +3,7 @@
 // be checked against what was asked for. Usage: korvane_sound_player NAME COUNT SPACING_MS
 // It waits up to five seconds for the first opening of the sound device before it starts,
 // unless told not to wait (KORVANE_SOUND_NO_WAIT), and lets the last sound ring out.
-#include "shell/sound_board.h"
+#include "sound/sound_board.h"
 
 #include "bench/probes/clock.h"
 

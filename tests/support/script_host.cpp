@@ -1,5 +1,6 @@
 #include "tests/support/script_host.h"
 
+#include "fleet/catalogue.h"
 #include "fleet/launch.h"
 
 #include <stdexcept>

@@ -1,0 +1,102 @@
+#pragma once
+#include "battle/world.h"
+#include "common/picture.h"
+#include "screens/battle_screen.h"
+#include "screens/help_screen.h"
+#include "screens/screen_director.h"
+#include "screens/selection_screen.h"
+#include "screens/splash_screen.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace korvane {
+
+class BattleInput;
+class Gamepads;
+class GoneWindows;
+class SelectionPads;
+class SoundBoard;
+
+// Thrown by the host when the program is ending, to leave the rules at once; caught
+// where Qt calls into the rules, never thrown through Qt's own frames.
+struct ProgramEnding {};
+
+// The running game: the world of the rules, its Qt host, and the four screens with
+// their lifetimes. A closed screen is hidden at once and forgotten here (so "does it
+// exist?" reads false), then deleted once none of its code is on the stack.
+class Program : public QObject, public ScreenDirector {
+    Q_OBJECT
+public:
+    Program();
+    ~Program() override;
+
+    void start();  // shows the splash screen
+
+    World& world() override { return world_; }
+    SoundBoard& sound() { return *sound_; }
+    Gamepads& pads() { return *pads_; }
+    BattleInput& battleInput() { return *battleInput_; }
+
+    SplashScreen* splash() const { return splash_; }
+    SelectionScreen* selection() const { return selection_; }
+    HelpScreen* help() const { return help_; }
+    BattleScreen* battle() const { return battle_; }
+
+    // Creates the selection screen unless it exists and shows it. If it is already
+    // shown, its activation steps run again, so it takes in what has changed.
+    void showSelection() override;
+    void openHelp() override;
+    // Play!: launches a round and shows its battle screen.
+    void launchRound() override;
+    void closeSplash() override;
+    void closeSelection();
+    void closeHelp() override;
+    void closeBattle();
+
+    // Ends the program at once with this status: every window goes, no further event
+    // of the game runs, and the rules on the stack are left through ProgramEnding.
+    void quit(int status = 0) override;
+    bool ending() const override { return ending_; }
+    // A picture that could not be loaded where the game cannot do without it.
+    void fatal(const PictureError& error);
+
+    // Runs code of the rules (or that loads pictures) from a Qt event: ProgramEnding
+    // ends it quietly, a PictureError ends the program with a report.
+    void runGuarded(const std::function<void()>& code) override;
+
+    // Activation is becoming the program's active window from none or from another
+    // window of the program; coming back from another application is not one.
+    bool isActivation(QWidget* window) override;
+
+private:
+    void closeScreen(QWidget* screen);
+    // Another program destroyed this native window: for the splash, selection or battle
+    // screen that ends the program, as a close does; the help screen just goes.
+    void windowGone(WId id);
+    // Marks the program as ending and takes every window away; the game's events stop here.
+    void stopEverything();
+
+    World world_;
+    std::unique_ptr<Host> host_;
+    // Before the sound: the pads set SDL's hints before any thread of SDL's exists.
+    std::unique_ptr<Gamepads> pads_;
+    std::unique_ptr<SoundBoard> sound_;
+    std::unique_ptr<BattleInput> battleInput_;
+    SelectionPads* selectionPads_ = nullptr;
+    std::unique_ptr<GoneWindows> goneWindows_;
+    QPointer<SplashScreen> splash_;
+    QPointer<SelectionScreen> selection_;
+    QPointer<HelpScreen> help_;
+    QPointer<BattleScreen> battle_;
+    QPointer<QWidget> lastActive_;
+    bool ending_ = false;
+    bool launching_ = false;
+};
+
+}  // namespace korvane

@@ -1,0 +1,30 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+
+namespace korvane {
+
+class ScreenDirector;
+class SoundPlayer;
+
+// The first window: the game's name, the maker's notices and the start sound; after
+// 3.5 seconds it gives way to the ship selection screen.
+class SplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    SplashScreen(ScreenDirector& director, SoundPlayer& sound);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void timeUp();
+
+    ScreenDirector& director_;
+    SoundPlayer& sound_;
+    QTimer timer1_;
+};
+
+}  // namespace korvane

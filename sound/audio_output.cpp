@@ -1,0 +1,322 @@
+#include "sound/audio_output.h"
+
+#include "desktop/sdl_subsystems.h"
+#include "sound/sound_server_signs.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kRate = 44100;
+// 1024 frames, about 23 ms a buffer: the sound thread may be kept from running for some
+// 20 ms, as on a busy machine, before a sound breaks up; at 512 frames that was 12 ms, and it
+// happened. A sound is heard 25 to 28 ms after its key (at 512 frames, 10 ms). 256 frames
+// were measured at PulseAudio's null sink to hold every sound back by almost 400 ms.
+constexpr int kBufferFrames = 1024;
+// Enough for every sound of a busy round at once; the oldest gives way beyond that.
+constexpr int kChannels = 32;
+// With no device, the sound server's sockets are looked at this often, and SDL's audio is
+// started again for a while after they change, and at the longest interval whatever they
+// show (a sound card plugged in has no socket to watch).
+constexpr auto kRetryEvery = std::chrono::seconds(2);
+constexpr auto kRetryAfterChange = std::chrono::seconds(10);
+constexpr auto kRetryAnywayEvery = std::chrono::seconds(60);
+constexpr auto kRestAfter = std::chrono::seconds(5);
+// At the end, how long the program waits for the thread before going without it: a device
+// stuck in a stalled server must not hold the program's exit.
+constexpr auto kExitWait = std::chrono::milliseconds(250);
+
+}  // namespace
+
+// Everything the thread and the game share. The thread holds its own reference, so a
+// thread left behind at exit never touches freed memory.
+struct AudioOutput::Shared {
+    std::mutex lock;
+    std::condition_variable wake;
+    std::vector<QByteArray> files;    // by sound number; only ever grows
+    std::deque<int> requests;         // plays and new files waiting for the thread
+    bool deviceLost = false;
+    bool stopping = false;
+    bool stopped = false;
+    std::condition_variable done;
+    Counts counts;
+};
+
+namespace {
+
+#ifdef __linux__
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Where there is no sound server, SDL falls back to ALSA, whose library writes its every
+// complaint about a missing card to standard error. Its message handler is set to one that
+// keeps quiet, in the very library SDL loads, before SDL loads it.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(ignoreAlsaMessage);
+}
+#else
+void quietenAlsa() {}
+#endif
+
+int SDLCALL watchForLostDevice(void* userdata, SDL_Event* event) {
+    if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture) {
+        auto* shared = static_cast<AudioOutput::Shared*>(userdata);
+        {
+            const std::lock_guard hold(shared->lock);
+            shared->deviceLost = true;
+        }
+        shared->wake.notify_one();
+    }
+    return 1;
+}
+
+// The device and the mixer's chunks: lives on the sound thread only.
+class Device {
+public:
+    explicit Device(AudioOutput::Shared& shared) : shared_(shared) {}
+    ~Device() { close(); }
+
+    bool isOpen() const { return open_; }
+
+    bool open() {
+        if (!sdl_) {
+            sdl_.emplace(SDL_INIT_AUDIO);
+            if (!sdl_->started()) {
+                sdl_.reset();
+                return false;
+            }
+        }
+        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+            // SDL chose its driver when its audio started: a server that has come up since is
+            // only found by starting it again.
+            sdl_.reset();
+            return false;
+        }
+        Mix_AllocateChannels(kChannels);
+        SDL_AddEventWatch(watchForLostDevice, &shared_);
+        open_ = true;
+        return true;
+    }
+
+    // Closes the device. SDL's audio stays started unless the device is lost or the game ends,
+    // so a device closed to rest opens again quickly on the driver that served it.
+    enum class Driver { Keep, Stop };
+    void close(Driver driver = Driver::Stop) {
+        if (open_) {
+            SDL_DelEventWatch(watchForLostDevice, &shared_);
+            Mix_HaltChannel(-1);
+            for (Mix_Chunk* chunk : chunks_)
+                if (chunk) Mix_FreeChunk(chunk);
+            chunks_.clear();
+            Mix_CloseAudio();
+            open_ = false;
+        }
+        if (driver == Driver::Stop) sdl_.reset();
+    }
+
+    // Chunks are in the device's own format, so each opening converts the files anew.
+    void load(const std::vector<QByteArray>& files) {
+        while (chunks_.size() < files.size()) {
+            const QByteArray& wav = files[chunks_.size()];
+            chunks_.push_back(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1));
+        }
+    }
+
+    bool play(int sound) {
+        if (sound < 0 || static_cast<std::size_t>(sound) >= chunks_.size() || !chunks_[sound]) return false;
+        if (Mix_PlayChannel(-1, chunks_[sound], 0) >= 0) return true;
+        // Every channel busy: the sound that has played longest gives way.
+        const int oldest = Mix_GroupOldest(-1);
+        if (oldest < 0) return false;
+        Mix_HaltChannel(oldest);
+        return Mix_PlayChannel(oldest, chunks_[sound], 0) >= 0;
+    }
+
+private:
+    AudioOutput::Shared& shared_;
+    std::optional<SdlSubsystems> sdl_;
+    bool open_ = false;
+    std::vector<Mix_Chunk*> chunks_;
+};
+
+// The sound thread's round: wait for plays, and keep the device in one of three states.
+//   Open:        plays go to the mixer. After a few seconds in which nothing has sounded the
+//                device is closed (Resting): a stream of silence costs the machine a few
+//                hundred wake-ups a second for nothing.
+//   Resting:     the next play opens the device again, at once, and is heard.
+//   Unavailable: no device could be opened, or it was lost; it is tried again when a sound
+//                server's socket appears or is made anew, and once a minute whatever happens.
+//                Plays asked for meanwhile are dropped.
+class SoundThread {
+public:
+    explicit SoundThread(std::shared_ptr<AudioOutput::Shared> shared) : shared_(std::move(shared)), device_(*shared_) {}
+
+    void run() {
+        quietenAlsa();
+        tryToOpen();  // at once: the first sound of the game comes with its first window
+        while (waitForWork()) {
+            if (lost_) {
+                device_.close();
+                setOpen(false);
+                state_ = State::Unavailable;
+                requests_.clear();
+                tryToOpen();  // another server may already be there
+            }
+            const bool anyPlay = std::any_of(requests_.begin(), requests_.end(), [](int s) { return s >= 0; });
+            if (state_ == State::Resting && anyPlay) tryToOpen();
+            if (state_ == State::Unavailable && Clock::now() >= nextTry_) tryAgain();
+            if (state_ == State::Open) {
+                playRequests();
+                restIfQuiet();
+            }
+            requests_.clear();
+        }
+        device_.close();
+        const std::lock_guard hold(shared_->lock);
+        shared_->stopped = true;
+        shared_->counts.deviceOpen = false;
+        shared_->done.notify_all();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum class State { Open, Resting, Unavailable };
+
+    // Sleeps until there is something to do; false once the program is ending.
+    bool waitForWork() {
+        std::unique_lock hold(shared_->lock);
+        const auto ready = [&] { return shared_->stopping || shared_->deviceLost || !shared_->requests.empty(); };
+        switch (state_) {
+        case State::Open: shared_->wake.wait_until(hold, lastSound_ + kRestAfter, ready); break;
+        case State::Resting: shared_->wake.wait(hold, ready); break;
+        case State::Unavailable: shared_->wake.wait_until(hold, nextTry_, ready); break;
+        }
+        if (shared_->stopping) return false;
+        lost_ = std::exchange(shared_->deviceLost, false);
+        requests_.swap(shared_->requests);
+        if (files_.size() < shared_->files.size()) files_ = shared_->files;  // shares the bytes, copies nothing
+        return true;
+    }
+
+    void tryAgain() {
+        const auto now = Clock::now();
+        if (signs_.changed()) lastChange_ = now;
+        // A server's socket can be there a moment before the server answers on it: the
+        // attempts go on for a while after each change.
+        if (now - lastChange_ < kRetryAfterChange || now - lastAttempt_ >= kRetryAnywayEvery)
+            tryToOpen();
+        else
+            nextTry_ = now + kRetryEvery;
+    }
+
+    void tryToOpen() {
+        lastAttempt_ = Clock::now();
+        if (device_.open()) {
+            device_.load(files_);
+            state_ = State::Open;
+            lastSound_ = Clock::now();
+            setOpen(true);
+        } else {
+            state_ = State::Unavailable;
+            nextTry_ = Clock::now() + kRetryEvery;
+            requests_.clear();  // asked for while there is no sound: dropped
+        }
+    }
+
+    void playRequests() {
+        device_.load(files_);
+        std::uint64_t played = 0;
+        for (const int sound : requests_)
+            if (sound >= 0 && device_.play(sound)) ++played;
+        if (!played) return;
+        lastSound_ = Clock::now();
+        const std::lock_guard hold(shared_->lock);
+        shared_->counts.plays += played;
+    }
+
+    void restIfQuiet() {
+        if (Mix_Playing(-1) > 0) lastSound_ = Clock::now();
+        if (Clock::now() - lastSound_ < kRestAfter) return;
+        device_.close(Device::Driver::Keep);
+        state_ = State::Resting;
+        setOpen(false);
+    }
+
+    void setOpen(bool open) {
+        const std::lock_guard hold(shared_->lock);
+        if (open && !shared_->counts.deviceOpen) ++shared_->counts.opens;
+        shared_->counts.deviceOpen = open;
+        if (open) shared_->deviceLost = false;  // about a device closed before this one
+    }
+
+    std::shared_ptr<AudioOutput::Shared> shared_;
+    Device device_;
+    State state_ = State::Unavailable;
+    Clock::time_point nextTry_ = Clock::now();
+    Clock::time_point lastSound_ = Clock::now();
+    Clock::time_point lastAttempt_ = Clock::now();
+    Clock::time_point lastChange_ = Clock::now();
+    SoundServerSigns signs_;
+    std::vector<QByteArray> files_;
+    std::deque<int> requests_;
+    bool lost_ = false;
+};
+
+void runSoundThread(std::shared_ptr<AudioOutput::Shared> shared) { SoundThread(std::move(shared)).run(); }
+
+}  // namespace
+
+AudioOutput::AudioOutput() : shared_(std::make_shared<Shared>()) {
+    std::thread(runSoundThread, shared_).detach();
+}
+
+AudioOutput::~AudioOutput() {
+    std::unique_lock hold(shared_->lock);
+    shared_->stopping = true;
+    shared_->wake.notify_one();
+    // Normally done in a few milliseconds; a device stuck in a stalled server is left behind.
+    shared_->done.wait_for(hold, kExitWait, [&] { return shared_->stopped; });
+}
+
+int AudioOutput::add(QByteArray wav) {
+    const std::lock_guard hold(shared_->lock);
+    shared_->files.push_back(std::move(wav));
+    shared_->requests.push_back(-1);  // new file: the thread loads it before the next play
+    shared_->wake.notify_one();
+    return static_cast<int>(shared_->files.size()) - 1;
+}
+
+void AudioOutput::play(int sound) {
+    {
+        const std::lock_guard hold(shared_->lock);
+        shared_->requests.push_back(sound);
+    }
+    shared_->wake.notify_one();
+}
+
+AudioOutput::Counts AudioOutput::counts() const {
+    const std::lock_guard hold(shared_->lock);
+    return shared_->counts;
+}
+
+}  // namespace korvane

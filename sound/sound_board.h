@@ -1,0 +1,36 @@
+#pragma once
+#include "common/sound_player.h"
+#include "sound/audio_output.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace korvane {
+
+// Plays the game's WAV effects by bare file name from the working directory, letter
+// case aside. Each file is read and checked once; a play is a request to the sound
+// thread and returns at once. A file that is missing or unplayable is silence, and so is
+// a machine without a sound server: nothing is ever reported.
+class SoundBoard final : public SoundPlayer {
+public:
+    SoundBoard() = default;
+
+    void play(std::string_view fileName) override;
+    // Reads every WAV of the working directory now, so the first play of each is instant.
+    void preloadWorkingDir();
+
+    // How many different files have been found playable.
+    int playableFiles() const { return playable_; }
+    AudioOutput::Counts counts() const { return output_.counts(); }
+
+private:
+    int soundFor(std::string_view fileName);
+
+    AudioOutput output_;
+    // By case-folded name: the sound's number, or -1 for a name found unplayable.
+    std::unordered_map<std::string, int> sounds_;
+    int playable_ = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,46 @@
+#include "sound/sound_server_signs.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace korvane {
+
+SoundServerSigns::SoundServerSigns() {
+    // PULSE_SERVER lists servers by address, separated by spaces: "unix:/path", "/path",
+    // "tcp:host", "{machine-id}unix:/path", ...
+    if (const char* named = std::getenv("PULSE_SERVER")) {
+        std::istringstream addresses(named);
+        for (std::string address; addresses >> address;) {
+            if (const auto brace = address.find('}'); address.front() == '{' && brace != std::string::npos)
+                address.erase(0, brace + 1);
+            if (address.rfind("unix:", 0) == 0) address.erase(0, 5);
+            if (address.front() == '/')
+                paths_.push_back(address);
+            else
+                unwatchable_ = true;
+        }
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string runtimeDir = runtime && *runtime ? runtime : "/run/user/" + std::to_string(getuid());
+    paths_.push_back(runtimeDir + "/pulse/native");
+    paths_.push_back(runtimeDir + "/pipewire-0");
+    paths_.push_back("/var/run/pulse/native");  // a server for the whole machine
+}
+
+bool SoundServerSigns::changed() {
+    std::vector<unsigned long long> now;
+    for (const std::string& path : paths_) {
+        struct stat file {};
+        now.push_back(stat(path.c_str(), &file) == 0 ? static_cast<unsigned long long>(file.st_ino) ^
+                                                             (static_cast<unsigned long long>(file.st_dev) << 40)
+                                                     : 0);
+    }
+    const bool differs = now != last_;
+    last_ = std::move(now);
+    return differs || unwatchable_;
+}
+
+}  // namespace korvane

@@ -1,0 +1,131 @@
+// The pads' plain records: readings to actions, seats, held keys and the ship watch.
+#include "battle/controls.h"
+#include "pads/held_keys.h"
+#include "pads/pad_seats.h"
+#include "pads/ship_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace korvane {
+namespace {
+
+struct ReadingCase {
+    const char* name;
+    std::function<void(PadReading&)> set;
+    std::optional<PadAction> action;  // nothing: no action
+};
+
+TEST(PadActions, EachButtonAndAxisGivesItsAction) {
+    const ReadingCase cases[] = {
+        {"d-pad left", [](PadReading& r) { r.dpadLeft = true; }, PadAction::Left},
+        {"d-pad right", [](PadReading& r) { r.dpadRight = true; }, PadAction::Right},
+        {"stick left past a third", [](PadReading& r) { r.leftX = -11000; }, PadAction::Left},
+        {"stick right past a third", [](PadReading& r) { r.leftX = 11000; }, PadAction::Right},
+        {"stick left inside the dead zone", [](PadReading& r) { r.leftX = -10000; }, std::nullopt},
+        {"stick right inside the dead zone", [](PadReading& r) { r.leftX = 10000; }, std::nullopt},
+        {"A", [](PadReading& r) { r.a = true; }, PadAction::Fire},
+        {"trigger past half", [](PadReading& r) { r.rightTrigger = 16500; }, PadAction::Fire},
+        {"trigger below half", [](PadReading& r) { r.rightTrigger = 16000; }, std::nullopt},
+        {"B", [](PadReading& r) { r.b = true; }, PadAction::Missile},
+        {"right shoulder", [](PadReading& r) { r.rightShoulder = true; }, PadAction::Missile},
+        {"Y", [](PadReading& r) { r.y = true; }, PadAction::Overload},
+        {"Start", [](PadReading& r) { r.start = true; }, PadAction::Start},
+    };
+    for (const ReadingCase& c : cases) {
+        PadReading reading;
+        c.set(reading);
+        const PadActions actions = ActionsOf(reading);
+        for (std::size_t a = 0; a < kPadActionCount; ++a) {
+            const auto action = static_cast<PadAction>(a);
+            EXPECT_EQ(actions.has(action), c.action == action) << c.name << ", action " << a;
+        }
+    }
+}
+
+PadActions just(PadAction a) {
+    PadActions actions;
+    actions.set(a);
+    return actions;
+}
+
+TEST(HeldKeys, KeyAndPadHoldAnEntryTogetherAndLettingGoOfOneLeavesTheOther) {
+    HeldKeys::Keys keys{};
+    HeldKeys held(keys);
+    held.keyDown(vk::C);
+    held.setPad(0, just(PadAction::Fire));
+    held.keyUp(vk::C);
+    EXPECT_EQ(keys[vk::C], 1) << "the pad still holds player 1's laser";
+    held.keyDown(vk::C);
+    held.setPad(0, {});
+    EXPECT_EQ(keys[vk::C], 1) << "the key still holds it";
+    held.keyUp(vk::C);
+    EXPECT_EQ(keys[vk::C], 0);
+
+    // Player 2's pad holds player 2's keys, and its release leaves player 1's pad alone.
+    held.setPad(0, just(PadAction::Left));
+    held.setPad(1, just(PadAction::Left));
+    EXPECT_EQ(keys[vk::Z], 1);
+    EXPECT_EQ(keys[vk::Left], 1);
+    held.setPad(1, just(PadAction::Overload));
+    EXPECT_EQ(keys[vk::Left], 0);
+    EXPECT_EQ(keys[vk::End], 1);
+    EXPECT_EQ(keys[vk::Z], 1);
+
+    held.keyDown(vk::X);
+    held.releaseAll();
+    for (double k : keys) EXPECT_EQ(k, 0);
+    held.setPad(1, just(PadAction::Overload));
+    EXPECT_EQ(keys[vk::End], 1) << "a pad still held after a release counts again from its next report";
+}
+
+TEST(PadSeats, SeatsGoByOrderOfConnectionAndAWaitingPadTakesTheSeatThatFrees) {
+    PadSeats seats;
+    seats.connect(7);
+    seats.connect(3);
+    seats.connect(9);  // both seats taken: waits
+    seats.connect(4);
+    EXPECT_EQ(seats.padAt(0), 7);
+    EXPECT_EQ(seats.padAt(1), 3);
+    EXPECT_EQ(seats.seatOf(9), std::nullopt);
+
+    seats.disconnect(4);  // a waiting pad goes without a trace
+    seats.disconnect(7);
+    EXPECT_EQ(seats.padAt(0), 9) << "the first waiting pad takes the freed seat";
+    seats.disconnect(3);
+    EXPECT_EQ(seats.padAt(1), std::nullopt);
+    seats.connect(7);  // plugged back, it takes the free seat
+    EXPECT_EQ(seats.seatOf(7), 1);
+}
+
+TEST(ShipWatch, HitsTakeShieldOrHullAndADestructionIsToldOnce) {
+    std::array<PlayerState, 2> players{};
+    for (PlayerState& p : players) {
+        p.Hull = 750;
+        p.Shield = 1500;
+    }
+    ShipWatch watch;
+    using Jolts = std::array<Jolt, 2>;
+
+    watch.before(players);
+    players[1].Shield -= 300;
+    EXPECT_EQ(watch.look(players), (Jolts{Jolt::None, Jolt::Hit}));
+    EXPECT_EQ(watch.look(players), (Jolts{Jolt::None, Jolt::None})) << "told once";
+
+    players[0].Shield += 70;  // regenerating is no hit
+    watch.before(players);
+    players[0].Hull -= 225;
+    EXPECT_EQ(watch.look(players), (Jolts{Jolt::Hit, Jolt::None}));
+
+    watch.before(players);
+    players[1].Hull = 0;
+    players[1].Shield = -250;
+    EXPECT_EQ(watch.look(players), (Jolts{Jolt::None, Jolt::Destroyed}));
+    players[1].Hull = -225;  // a pulse still in flight
+    EXPECT_EQ(watch.look(players), (Jolts{Jolt::None, Jolt::None}));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,269 @@
+#include "tests/support/gui_fixture.h"
+
+#include "battle/routines.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
+
+namespace korvane::testing {
+namespace {
+
+QStringList infoRow(QWidget* selection, int player) {
+    QStringList texts;
+    for (int k = 0; k < 9; ++k)
+        texts << selection->findChild<QLabel*>(QString("Info%1_%2").arg(player).arg(k))->text();
+    return texts;
+}
+
+int visibleTopLevels(const char* objectName) {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == objectName && w->isVisible()) ++count;
+    return count;
+}
+
+using Screens = GuiTest;
+
+TEST_F(Screens, SelectionLabelsFillFromTheRefreshAndFollowNext) {
+    SelectionScreen& selection = openSelection();
+    EXPECT_EQ(infoRow(&selection, 1).join("").toStdString(), "") << "empty until the first 50 ms refresh";
+    const QStringList first = {"Light attack Craft", "75", "6", "5", "15", "7", "5", "4", "Ultra Palse Laser"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 1) == first && infoRow(&selection, 2) == first; }, 1000));
+
+    click("Command4", &selection);  // player 2's Next
+    const QStringList shuttle = {"The Shuttle", "200", "15", "4", "25", "5", "3", "8", "Std. Palse Laser"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 2) == shuttle; }, 1000));
+    EXPECT_EQ(selection.model().panel[1].choice.name, "Ship1b.bmp");
+    click("Command4", &selection);  // and round to the first again
+    EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 2) == first; }, 1000));
+    click("Command2", &selection);  // player 1's Previous wraps to the last
+    EXPECT_EQ(selection.model().panel[0].choice.name, "Ship1a.bmp");
+}
+
+TEST_F(Screens, ComputerIconTogglesAndHidesForGoodAfterAnActivation) {
+    SelectionScreen& selection = openSelection();
+    auto* icon = selection.findChild<QLabel*>("Image1");
+    click("Image1", &selection);
+    click("Image1", &selection);
+    EXPECT_EQ(program_->world().game.VsComputer, 0);
+    EXPECT_EQ(icon->frameShape(), QFrame::NoFrame);
+    click("Image1", &selection);
+    EXPECT_EQ(program_->world().game.VsComputer, 1);
+    EXPECT_EQ(icon->frameShape(), QFrame::Box);
+    EXPECT_TRUE(icon->isVisible());
+
+    click("Image2", &selection);  // help, and back
+    ASSERT_NE(program_->help(), nullptr);
+    activate(program_->help());
+    activate(&selection);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(program_->world().game.VsComputer, 1);
+}
+
+TEST_F(Screens, ReturningFromHelpResetsTheChoicesAndHelpOpensOnce) {
+    SelectionScreen& selection = openSelection();
+    click("Command1", &selection);  // player 1's Next
+    EXPECT_EQ(program_->world().P1state().ShipIdx, 1);
+    for (int i = 0; i < 3; ++i) click("Image2", &selection);
+    EXPECT_EQ(visibleTopLevels("Form3"), 1);
+    HelpScreen* help = program_->help();
+    const QPoint placed = help->pos();
+    activate(help);
+    click("Image2", &selection);
+    EXPECT_EQ(program_->help(), help);
+    EXPECT_EQ(help->pos(), placed);
+
+    activate(&selection);
+    EXPECT_EQ(program_->world().P1state().ShipIdx, 0);
+    EXPECT_EQ(selection.model().panel[0].choice.name, "Ship2a.bmp");
+
+    click("Command1", help);  // Close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program_->help(), nullptr);
+    EXPECT_EQ(visibleTopLevels("Form3"), 0);
+}
+
+TEST_F(Screens, PlayLaunchesOneRoundOnAFreshBattleScreen) {
+    SelectionScreen& selection = openSelection();
+    click("Command4", &selection);  // player 2 on the shuttle
+    click("Command5", &selection);
+    click("Command5", &selection);  // a second click before the round is set up does nothing
+    BattleScreen* battle = program_->battle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(visibleTopLevels("Form1"), 1);
+    activate(battle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return battle->ticker().running(); }, 3000));
+
+    World& world = program_->world();
+    BattleModel& m = world.model();
+    EXPECT_EQ(program_->selection(), nullptr) << "the round's set-up closes the selection screen";
+    EXPECT_EQ(m.shieldHit[0].name, "Sh2a.Bmp");
+    EXPECT_EQ(m.shieldHit[1].name, "Sh1b.Bmp");
+    EXPECT_EQ(m.explosion[0][9].name, "Ex2a10.bmp");
+    EXPECT_EQ(m.explosion[1][4].name, "Ex1b5.bmp");
+    EXPECT_EQ(m.damage[1][5].name, "Ship1b6.bmp");
+    EXPECT_EQ(world.game.Ready, 1);
+    EXPECT_FLOAT_EQ(m.W, battle->width());
+    EXPECT_FLOAT_EQ(m.H, battle->height());
+    EXPECT_FLOAT_EQ(m.Picture8().top, battle->height() - 83);
+    EXPECT_FLOAT_EQ(m.Picture7().left, battle->width() - 251);
+    EXPECT_EQ(world.P2state().Hull, 2000);
+    EXPECT_EQ(world.P2state().ShieldMax, 2500);
+}
+
+TEST_F(Screens, ComingBackFromHelpMidRoundDoesNotRestartTheRound) {
+    SelectionScreen& selection = openSelection();
+    click("Image2", &selection);
+    BattleScreen& battle = play();
+    World& world = program_->world();
+    world.model().Picture8().left = 123;  // StartRound would put it back at 10
+    world.P1state().Shield = 5;           // and fill the shield again
+    activate(program_->help());
+    activate(&battle);
+    QTest::qWait(50);
+    EXPECT_FLOAT_EQ(world.model().Picture8().left, 123);
+    EXPECT_LT(world.P1state().Shield, 100);
+    EXPECT_TRUE(battle.ticker().running());
+}
+
+// The window manager's part is played by the platform window: it un-maximises the window and
+// resizes it, and its changes reach the battle screen as the window system's own. Returns
+// whether the battle screen saw that size.
+bool resizeAsTheWindowManager(BattleScreen& battle, QSize size) {
+    struct SeenSizes : QObject {
+        QList<QSize> sizes;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Resize && event->spontaneous())
+                sizes << static_cast<QResizeEvent*>(event)->size();
+            return false;
+        }
+    } seen;
+    QCoreApplication::processEvents();  // the maximised size has come
+    battle.installEventFilter(&seen);
+    battle.windowHandle()->setWindowStates(Qt::WindowNoState);
+    battle.windowHandle()->setGeometry(QRect(battle.geometry().topLeft(), size));
+    QCoreApplication::processEvents();
+    battle.removeEventFilter(&seen);
+    return seen.sizes.contains(size);
+}
+
+TEST_F(Screens, ARoundStartsOnceWithNeitherAMaximisedSizeNorAnActivation) {
+    SelectionScreen& selection = openSelection();
+    click("Image2", &selection);  // the help screen, to come back from
+    struct NoActivation : QObject {
+        bool eventFilter(QObject* target, QEvent* event) override {
+            return event->type() == QEvent::WindowActivate && target->objectName() == "Form1";
+        }
+    } noActivation;
+    qApp->installEventFilter(&noActivation);
+    click("Command5", &selection);
+    BattleScreen* battle = program_->battle();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(resizeAsTheWindowManager(*battle, {640, 480}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return battle->ticker().running(); }, 4000));
+    const QSize available = battle->screen()->availableGeometry().size();
+    EXPECT_EQ(battle->size(), available) << "the screen takes the available area itself";
+    BattleModel& m = program_->world().model();
+    EXPECT_FLOAT_EQ(m.W, available.width());
+    EXPECT_FLOAT_EQ(m.Picture8().top, available.height() - 83);
+
+    m.Picture8().left = 123;  // a second StartRound would put it back at 10
+    qApp->removeEventFilter(&noActivation);
+    activate(program_->help());
+    activate(battle);
+    QTest::qWait(BattleScreen::kActivationWaitMs + 100);
+    EXPECT_FLOAT_EQ(m.Picture8().left, 123);
+}
+
+TEST_F(Screens, AWindowManagersResizeMidRoundIsRefusedAndTheGamesOwnTaken) {
+    openSelection();
+    BattleScreen& battle = play();
+    const QSize roundSize = battle.size();
+    BattleModel& m = program_->world().model();
+    ASSERT_TRUE(resizeAsTheWindowManager(battle, {640, 480}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return battle.size() == roundSize; }, 3000)) << battle.width();
+    EXPECT_FLOAT_EQ(m.W, roundSize.width()) << "the walls never follow a refused size";
+    EXPECT_FLOAT_EQ(m.H, roundSize.height());
+    EXPECT_TRUE(battle.ticker().running());
+    // The game's own resizes are its business: they are taken.
+    battle.resize(roundSize - QSize(8, 8));
+    QTest::qWait(50);
+    EXPECT_EQ(battle.size(), roundSize - QSize(8, 8));
+    EXPECT_FLOAT_EQ(m.W, roundSize.width() - 8);
+}
+
+TEST_F(Screens, KeysFollowTheBattleScreenAndNoneStaysHeldWhenItLosesFocus) {
+    openSelection();
+    click("Image2", program_->selection());
+    BattleScreen& battle = play();
+    auto& keys = program_->world().game.Keys;
+    QTest::keyPress(&battle, Qt::Key_C);
+    QTest::keyPress(&battle, Qt::Key_Left);
+    EXPECT_EQ(keys[67], 1);
+    EXPECT_EQ(keys[37], 1);
+    // X11 repeats a held key as release/press pairs: the repeated release is ignored.
+    QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_C, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(&battle, &repeatedRelease);
+    EXPECT_EQ(keys[67], 1);
+    QTest::keyRelease(&battle, Qt::Key_Left);
+    EXPECT_EQ(keys[37], 0);
+    // Qt's own codes never pass through: '%' is 37 there, the Left arrow here.
+    QTest::keyPress(&battle, Qt::Key_Percent);
+    EXPECT_EQ(keys[37], 0);
+
+    activate(program_->help());
+    for (double key : keys) EXPECT_EQ(key, 0);
+}
+
+TEST_F(Screens, APictureMissingAtPlayEndsTheProgramWithAReport) {
+    std::filesystem::remove(folder_ / "Ex2a7.bmp");
+    SelectionScreen& selection = openSelection();
+    ::testing::internal::CaptureStderr();
+    click("Command5", &selection);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(program_->ending());
+    EXPECT_NE(err.find("Ex2a7.bmp"), std::string::npos) << err;
+    EXPECT_NE(err.find("missing"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(Screens, TheSplashGivesWayToTheSelectionScreen) {
+    program_->start();
+    ASSERT_NE(program_->splash(), nullptr);
+    EXPECT_TRUE(program_->splash()->isVisible());
+    EXPECT_EQ(program_->selection(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program_->selection() != nullptr; }, 6000));
+    EXPECT_TRUE(program_->selection()->isVisible());
+    EXPECT_EQ(program_->splash(), nullptr);
+    EXPECT_EQ(visibleTopLevels("Form2"), 0);
+}
+
+TEST(RealProgram, AShipPictureMissingAtTheSelectionScreensCreationEndsItWithStatusOne) {
+    const auto folder = std::filesystem::temp_directory_path() / ("korvane-missing-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    writeShipPictures(folder);
+    std::filesystem::remove(folder / "Ship2b.bmp");
+    QProcess game;
+    game.setWorkingDirectory(QString::fromStdString(folder.string()));
+    game.start(KORVANE_BINARY, {});
+    ASSERT_TRUE(game.waitForFinished(15000));
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 1);
+    // One line of the game's own; the offscreen platform may add notices of its own.
+    const QStringList ours = err.split('\n').filter(QRegularExpression("^korvane: "));
+    ASSERT_EQ(ours.size(), 1) << err.toStdString();
+    EXPECT_TRUE(ours[0].contains("Ship2b.bmp")) << err.toStdString();
+    EXPECT_TRUE(ours[0].contains("missing")) << err.toStdString();
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace korvane::testing
