@@ -1,9 +1,9 @@
 #include "screens/battle_screen.h"
 
-#include "battle/key_codes.h"
 #include "battle/routines.h"
 #include "common/builtin_art.h"
 #include "screens/battle_input_port.h"
+#include "screens/key_codes.h"
 #include "screens/screen_director.h"
 #include "screens/screen_placement.h"
 

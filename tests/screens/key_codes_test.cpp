@@ -1,4 +1,4 @@
-#include "battle/key_codes.h"
+#include "screens/key_codes.h"
 
 #include <Qt>
 
