@@ -29,9 +29,10 @@ PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# Takes away what the last make install from $(BUILD) put in place, and the folders it made.
+# Takes away what the last make install from $(BUILD) put in place, and the folders it made
+# (give it the same DESTDIR).
 uninstall:
-	@cmake --build $(BUILD) --target uninstall
+	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
 
 # Builds the Debian package with dpkg-buildpackage from a scratch copy of the tree in
 # $(BUILD)/package (its outputs land there, not in the parent folder) and copies the .debs,

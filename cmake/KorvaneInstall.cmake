@@ -24,6 +24,7 @@ set(korvane_stage ${CMAKE_BINARY_DIR}/dist)
 # The folders an installation makes, so that make uninstall can take them away again, and only
 # them: before anything is installed, each folder of the installation that is not there yet
 # joins install_folders.txt of the build tree (which keeps those of earlier installations).
+# As in install_manifest.txt, the paths are those of the installed system, without DESTDIR.
 set(korvane_install_folders ${KORVANE_INSTALL_GAMESDIR} ${KORVANE_INSTALL_PROGRAMDIR} ${KORVANE_INSTALL_DATADIR}
     ${CMAKE_INSTALL_DATAROOTDIR}/applications ${CMAKE_INSTALL_DATAROOTDIR}/metainfo
     ${CMAKE_INSTALL_MANDIR}/man6 ${korvane_docdir})
@@ -37,11 +38,11 @@ install(CODE "
     file(STRINGS \"\${list_file}\" made)
   endif()
   foreach(folder IN ITEMS ${korvane_install_folders})
-    set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(path \"\${CMAKE_INSTALL_PREFIX}\")
     string(REPLACE \"/\" \";\" parts \"\${folder}\")
     foreach(part IN LISTS parts)
       set(path \"\${path}/\${part}\")
-      if(NOT IS_DIRECTORY \"\${path}\")
+      if(NOT IS_DIRECTORY \"\$ENV{DESTDIR}\${path}\")
         list(APPEND made \"\${path}\")
       endif()
     endforeach()
@@ -90,7 +91,7 @@ function(korvane_install_configured template name destination)
     message(STATUS \"Installing: \${korvane_dir}/${file}\")
     configure_file(\"${template}\" \"\${korvane_dir}/${name}\" @ONLY)
     ${compress}
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${korvane_dir}/${file}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${destination}/${file}\")
   ")
 endfunction()
 

@@ -12,6 +12,7 @@ outputs_above() { ls -A "$(dirname "$(realpath "$source_dir")")" | grep -E '^kor
 before=$(outputs_above)
 
 rm -rf "$out"
+mkdir -p "$(dirname "$out")"
 if ! JOBS=${JOBS:-4} bash "$source_dir/scripts/build_package.sh" "$out/dpkg" >"$out.log" 2>&1; then
     echo "FAIL: the package build failed: $(tail -n 30 "$out.log")" >&2
     exit 1

@@ -36,7 +36,7 @@ tree_check_copyright "$scratch/root" "$prefix"
 # Another program's menu entry, which make uninstall must leave alone.
 echo '[Desktop Entry]' >"$scratch/root$prefix/share/applications/other.desktop"
 
-cmake --build "$build" --target uninstall >"$scratch/uninstall.log" 2>&1 ||
+DESTDIR="$scratch/root" cmake --build "$build" --target uninstall >"$scratch/uninstall.log" 2>&1 ||
     tree_fail "make uninstall failed: $(tail -n 5 "$scratch/uninstall.log")"
 left=$(cd "$scratch/root" && find . -mindepth 1 | sort)
 expected=$(printf '%s\n' ./usr ./usr/local ./usr/local/share ./usr/local/share/applications \

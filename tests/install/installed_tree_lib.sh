@@ -155,7 +155,7 @@ tree_check_manual() {
     for section in 'KEYS' 'GAMEPADS' 'FILES' 'EXIT STATUS'; do
         grep -q "^$section" <<<"$out" || tree_fail "the manual page has no $section section"
     done
-    grep -A1 '^NAME' <<<"$out" | grep -q 'gamepads' ||
+    sed -n '/^NAME/,/^SYNOPSIS/p' <<<"$out" | grep -q 'gamepads' ||
         tree_fail "the manual page's name line does not mention gamepads"
     for key in Z X C F G Left Right Up Down End d-pad A B Y; do
         grep -qE "^ +$key +[a-z]" <<<"$out" || tree_fail "the manual page does not explain the key $key"

@@ -60,32 +60,35 @@ if out_elf=$(bash "$TREE_DIR/elf_hardening.sh" "$program" 2>&1); then
 else
     tree_fail "the packaged program is not hardened: $out_elf"
 fi
-readelf -SW "$program" | grep -qF ' .comment ' && tree_fail "the packaged program keeps its .comment section"
+grep -qF ' .comment ' <<<"$(readelf -SW "$program")" && tree_fail "the packaged program keeps its .comment section"
 build_id=$(readelf -n "$program" | sed -n 's/.*Build ID: *//p')
 if [ -z "$dbgsym" ]; then
     tree_fail "no -dbgsym package beside $(basename "$deb")"
 elif [ -z "$build_id" ]; then
     tree_fail "the packaged program has no build id"
-elif dpkg-deb -c "$dbgsym" | grep -qF "./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"; then
+elif grep -qF "./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" <<<"$(dpkg-deb -c "$dbgsym")"; then
     tree_ok "$(basename "$dbgsym") holds the program's debug information (build id $build_id)"
 else
     tree_fail "$(basename "$dbgsym") holds no debug file for build id $build_id: $(dpkg-deb -c "$dbgsym" | awk '{print $6}' | grep debug | tr '\n' ' ')"
 fi
 
-if command -v lintian >/dev/null; then
-    for package in "$deb" "$dbgsym"; do
-        [ -n "$package" ] || continue
-        report=$(lintian --pedantic --display-info "$package" 2>&1 | grep -v 'running with root privileges')
-        printf 'lintian --pedantic --display-info %s:\n%s\n' "$(basename "$package")" "${report:-(nothing to report)}"
-        if grep -qE '^[EW]:' <<<"$report"; then
-            tree_fail "lintian reports errors or warnings on $(basename "$package")"
-        elif grep -qE ': (hardening-[a-z-]+|binary-has-unneeded-section) ' <<<"$report"; then
-            tree_fail "lintian notes missing hardening or an unneeded section on $(basename "$package")"
-        else
-            tree_ok "lintian --pedantic reports no error, no warning and no note on hardening on $(basename "$package")"
-        fi
-    done
-else
+# lintian on the .changes checks both packages together (and the .buildinfo).
+changes=$(ls "$out"/dpkg/korvane_*.changes 2>/dev/null | head -n 1)
+if ! command -v lintian >/dev/null; then
     tree_fail "lintian is missing (scripts/setup.sh test installs it)"
+elif [ -z "$changes" ]; then
+    tree_fail "no .changes beside the packages in $out/dpkg"
+else
+    report=$(lintian --pedantic --display-info "$changes" 2>&1 | grep -v 'running with root privileges')
+    printf 'lintian --pedantic --display-info %s:\n%s\n' "$(basename "$changes")" "${report:-(nothing to report)}"
+    if ! grep -q 'korvane-dbgsym' "$changes"; then
+        tree_fail "$(basename "$changes") does not list the -dbgsym package"
+    elif grep -qE '^[EW]:' <<<"$report"; then
+        tree_fail "lintian reports errors or warnings"
+    elif grep -qE ': (hardening-[a-z-]+|binary-has-unneeded-section) ' <<<"$report"; then
+        tree_fail "lintian notes missing hardening or an unneeded section"
+    else
+        tree_ok "lintian --pedantic reports no error, no warning and no note on hardening on both packages"
+    fi
 fi
 tree_finish
