@@ -1,8 +1,8 @@
 # Every build of Korvane is hardened as Debian builds its programs, whatever the build type:
 # the stack protector, fortified libc calls, a read-only relocation table bound at start (full
-# RELRO and BIND_NOW), a position-independent program, stack clash protection and the
-# processor's control-flow checks where the compiler has them, and no build folder in its debug
-# information, so that two builds from two folders are the same program.
+# RELRO and BIND_NOW), a position-independent program, stack clash protection where the
+# compiler has it, and no build folder in its debug information, so that two builds from two
+# folders are the same program.
 # Included from the top CMakeLists.txt before any target is made.
 
 # CMake reads CFLAGS, CXXFLAGS and LDFLAGS from the environment but never CPPFLAGS, where
@@ -19,16 +19,20 @@ check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 add_compile_options(-fstack-protector-strong "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.")
-# Where the compiler has them: probes of each page a large stack frame takes, and the
-# processor's checks of where calls and returns go.
+# A build folder outside the source is named in the debug information too, as the folder each
+# file was compiled in.
+cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${CMAKE_BINARY_DIR}" NORMALIZE korvane_build_in_source)
+if(NOT korvane_build_in_source)
+  add_compile_options("-ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+endif()
+# Where the compiler has it: a probe of each page a large stack frame takes, so that the stack
+# cannot be made to jump over its guard page. (-fcf-protection is left out: Debian 12's start-up
+# files carry no IBT or shadow-stack marks, so the linked program would not be marked either.)
 include(CheckCXXCompilerFlag)
-foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
-  string(MAKE_C_IDENTIFIER "KORVANE_HAS${flag}" korvane_has_flag)
-  check_cxx_compiler_flag(${flag} ${korvane_has_flag})
-  if(${korvane_has_flag})
-    add_compile_options(${flag})
-  endif()
-endforeach()
+check_cxx_compiler_flag(-fstack-clash-protection KORVANE_HAS_STACK_CLASH_PROTECTION)
+if(KORVANE_HAS_STACK_CLASH_PROTECTION)
+  add_compile_options(-fstack-clash-protection)
+endif()
 add_link_options(-Wl,-z,relro,-z,now)
 
 string(TOUPPER "${CMAKE_BUILD_TYPE}" korvane_build_type)
