@@ -32,7 +32,7 @@ install: build
 # Takes away what the last make install from $(BUILD) put in place, and the folders it made
 # (give it the same DESTDIR).
 uninstall:
-	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall -- --no-print-directory
 
 # Builds the Debian package with dpkg-buildpackage from a scratch copy of the tree in
 # $(BUILD)/package (its outputs land there, not in the parent folder) and copies the .debs,
