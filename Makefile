@@ -2,13 +2,22 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build setup bench screenshots clean install package
+.PHONY: play test build build-tests setup setup-test bench screenshots clean install uninstall package \
+	check-reproducible
 
+# The set-up's two halves: what building and playing need, and what only the tests and the
+# bench need besides.
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh build
+setup-test:
+	@bash scripts/setup.sh test
 
+# The game alone, for playing and installing; build-tests adds the tests and the bench.
 build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DKORVANE_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+build-tests: setup-test
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKORVANE_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 play: build
@@ -20,11 +29,25 @@ PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# Builds the Debian package $(BUILD)/korvane_<version>_<arch>.deb, installing under /usr.
-package: build
-	cd $(BUILD) && cpack
+# Takes away what the last make install from $(BUILD) put in place, and the folders it made
+# (give it the same DESTDIR).
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall -- --no-print-directory
 
-test: build
+# Builds the Debian package with dpkg-buildpackage from a scratch copy of the tree in
+# $(BUILD)/package (its outputs land there, not in the parent folder) and copies the .debs,
+# $(BUILD)/korvane_<version>_<arch>.deb and its -dbgsym, into $(BUILD).
+package: setup
+	@JOBS=$(JOBS) bash scripts/build_package.sh $(BUILD)/package
+	@cp $(BUILD)/package/*.deb $(BUILD)/
+	@ls $(BUILD)/*.deb
+
+# Builds the package twice, from two folders, with the same SOURCE_DATE_EPOCH, and compares the
+# .debs byte for byte. Takes some minutes; not part of make test.
+check-reproducible: setup
+	@JOBS=$(JOBS) bash scripts/check_reproducible.sh $(BUILD)/reproducible
+
+test: build-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory sanitize-test
 
@@ -35,7 +58,7 @@ screenshots: build
 
 # Measures the rules, the painting and the real program in a Release tree of its own
 # (build-bench/) and prints a table of the figures against their goals.
-bench: setup
+bench: setup-test
 	@bash bench/run.sh
 
 clean:
@@ -44,7 +67,7 @@ clean:
 # Plays the recorded game again and rewrites how it is expected to end, so that a deliberate
 # change of the rules is reviewed as the diff of tests/play/replay_expected.txt.
 .PHONY: replay-expectation
-replay-expectation: build
+replay-expectation: build-tests
 	$(BUILD)/tests/play/korvane_replay play tests/play/replay_game.txt > tests/play/replay_expected.txt
 	@git --no-pager diff --stat -- tests/play/replay_expected.txt
 
@@ -52,7 +75,7 @@ replay-expectation: build
 # UndefinedBehaviorSanitizer in a build folder of its own; the last part of `make test`.
 SANITIZE_BUILD ?= build-sanitize
 .PHONY: sanitize-test
-sanitize-test: setup
+sanitize-test: setup-test
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \

@@ -1,8 +1,11 @@
 #include "app/program.h"
+#include "common/builtin_art.h"
 #include "desktop/desktop_buses.h"
 #include "desktop/display_choice.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv) {
     if (!korvane::chooseDisplay(argc, argv)) return 1;
@@ -10,6 +13,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Desktops match the windows to the menu entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
+    // Every window carries the shuttle, drawn for each size a title bar or task switcher asks.
+    QIcon shuttle;
+    for (int pixels : {16, 24, 32, 48, 64}) shuttle.addPixmap(QPixmap::fromImage(korvane::art::shuttleIconOfSize(pixels)));
+    QApplication::setWindowIcon(shuttle);
     // The battle screen closes before the selection screen shows: a moment with no window
     // must not end the game.
     app.setQuitOnLastWindowClosed(false);

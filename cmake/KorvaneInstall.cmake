@@ -1,5 +1,6 @@
 # Installing Korvane the way Debian lays out games: `make install` (prefix /usr/local unless
-# told otherwise) and `make package`, a .deb that installs under /usr.
+# told otherwise), and the Debian package of debian/, which installs under /usr through these
+# same rules.
 #
 #   games/korvane                          the launcher, on the PATH
 #   lib/games/korvane/korvane              the program
@@ -17,7 +18,39 @@ set(KORVANE_INSTALL_DATADIR ${CMAKE_INSTALL_DATAROOTDIR}/games/korvane CACHE STR
     "Folder of the pictures and sounds, under the prefix")
 set(korvane_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvane)
 set(korvane_dist ${CMAKE_SOURCE_DIR}/dist)
+set(korvane_debian ${CMAKE_SOURCE_DIR}/debian)
 set(korvane_stage ${CMAKE_BINARY_DIR}/dist)
+
+# The folders an installation makes, so that make uninstall can take them away again, and only
+# them: before anything is installed, each folder of the installation that is not there yet
+# joins install_folders.txt of the build tree (which keeps those of earlier installations).
+# As in install_manifest.txt, the paths are those of the installed system, without DESTDIR.
+set(korvane_install_folders ${KORVANE_INSTALL_GAMESDIR} ${KORVANE_INSTALL_PROGRAMDIR} ${KORVANE_INSTALL_DATADIR}
+    ${CMAKE_INSTALL_DATAROOTDIR}/applications ${CMAKE_INSTALL_DATAROOTDIR}/metainfo
+    ${CMAKE_INSTALL_MANDIR}/man6 ${korvane_docdir})
+foreach(size IN LISTS KORVANE_ICON_SIZES)
+  list(APPEND korvane_install_folders ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(CODE "
+  set(list_file \"${CMAKE_BINARY_DIR}/install_folders.txt\")
+  set(made \"\")
+  if(EXISTS \"\${list_file}\")
+    file(STRINGS \"\${list_file}\" made)
+  endif()
+  foreach(folder IN ITEMS ${korvane_install_folders})
+    set(path \"\${CMAKE_INSTALL_PREFIX}\")
+    string(REPLACE \"/\" \";\" parts \"\${folder}\")
+    foreach(part IN LISTS parts)
+      set(path \"\${path}/\${part}\")
+      if(NOT IS_DIRECTORY \"\$ENV{DESTDIR}\${path}\")
+        list(APPEND made \"\${path}\")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES made)
+  list(JOIN made \"\\n\" text)
+  file(WRITE \"\${list_file}\" \"\${text}\\n\")
+")
 
 target_compile_definitions(korvane PRIVATE KORVANE_APP_ID="${KORVANE_APP_ID}")
 install(TARGETS korvane RUNTIME DESTINATION ${KORVANE_INSTALL_PROGRAMDIR})
@@ -58,43 +91,26 @@ function(korvane_install_configured template name destination)
     message(STATUS \"Installing: \${korvane_dir}/${file}\")
     configure_file(\"${template}\" \"\${korvane_dir}/${name}\" @ONLY)
     ${compress}
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${korvane_dir}/${file}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${destination}/${file}\")
   ")
 endfunction()
 
 korvane_install_configured(${korvane_dist}/korvane.desktop.in ${KORVANE_APP_ID}.desktop ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 korvane_install_configured(${korvane_dist}/korvane.6.in korvane.6 ${CMAKE_INSTALL_MANDIR}/man6 GZIP)
 
-# Debian wants the changelog compressed the same way.
+# The package's copyright and changelog are the game's: make install puts them in place too,
+# the changelog compressed as Debian asks.
 add_custom_command(
   OUTPUT ${korvane_stage}/changelog.gz
-  COMMAND gzip -9n -c ${korvane_dist}/changelog > ${korvane_stage}/changelog.gz
-  DEPENDS ${korvane_dist}/changelog
+  COMMAND gzip -9n -c ${korvane_debian}/changelog > ${korvane_stage}/changelog.gz
+  DEPENDS ${korvane_debian}/changelog
   VERBATIM)
 add_custom_target(korvane_changelog ALL DEPENDS ${korvane_stage}/changelog.gz)
-install(FILES ${korvane_dist}/copyright ${korvane_stage}/changelog.gz DESTINATION ${korvane_docdir})
+install(FILES ${korvane_debian}/copyright ${korvane_stage}/changelog.gz DESTINATION ${korvane_docdir})
 
-# `make package`: a Debian package whose dependencies dpkg-shlibdeps works out from the program.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME korvane)
-set(CPACK_PACKAGE_VENDOR "The Korvane developers")
-set(CPACK_PACKAGE_CONTACT "Korvane developers <korvane@example.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player arcade space combat on one keyboard")
-set(CPACK_PACKAGE_DESCRIPTION "Two ships duel across a star field. Player 1 flies the ship at the bottom of
-the screen and fires upwards, player 2 the ship at the top and fires
-downwards. Shields take the hits first and regenerate, lasers heat up and
-can be overloaded, and homing missiles chase their target. A ship whose
-hull is gone is lost for the rest of the game. Player 2 may be handed to
-the computer.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://korvane.example.com/)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Installed as into DESTDIR, so that CMAKE_INSTALL_PREFIX is /usr while the package is made
-# and the menu entry and the manual page name the paths the player will have.
-set(CPACK_SET_DESTDIR ON)
-set(CPACK_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+# make uninstall: takes away every file the last installation from this build tree put in
+# place, as install_manifest.txt lists them, and then each folder it leaves empty.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_LIST_DIR}/KorvaneUninstall.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  VERBATIM)

@@ -24,7 +24,6 @@ BattleScreen::BattleScreen(ScreenDirector& director, BattleInputPort& input, std
       ticker_([this] { return runTick(); }, [this] { showFrame(); }, this) {
     setObjectName("Form1");
     setWindowTitle("Korvane");
-    setWindowIcon(QIcon(QPixmap::fromImage(art::shuttleIcon())));
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted each frame
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);

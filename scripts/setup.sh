@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Korvane need.
-# Does nothing when everything is already there.
+# Installs the Debian packages Korvane needs, in two halves:
+#   setup.sh build   what building, playing, installing and packaging the game need
+#                    (make play, make install, make package)
+#   setup.sh test    that, and what only the tests and the bench need (make test, make bench)
+# With no argument, both. Does nothing when everything is already there.
 set -euo pipefail
 
-packages=(
-  g++ make cmake pkg-config
-  qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
+# The build half. Its build tools and libraries are the package's Build-Depends
+# (debian/control); the fonts are the faces the screens ask for.
+build_packages=(
+  build-essential cmake pkg-config debhelper
+  qt6-base-dev libgl-dev qt6-wayland
   libsdl2-dev libsdl2-mixer-dev libdbus-1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xdotool x11-utils imagemagick wmctrl
+  fonts-dejavu-core fonts-liberation2
+)
+
+# The test half: the test and bench libraries, X servers and window managers for the
+# end-to-end tests, a sound server, the checking tools and the sanitizers' compiler.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-qpa-plugins
+  xvfb xdotool x11-utils imagemagick wmctrl
   openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11
   weston xwayland
   pulseaudio pulseaudio-utils sox python3
   valgrind clang libclang-rt-14-dev time
-  desktop-file-utils appstream lintian mandoc groff man-db dpkg-dev file
+  desktop-file-utils appstream lintian devscripts mandoc groff man-db file
   libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf
 )
+
+case ${1:-test} in
+build) packages=("${build_packages[@]}") ;;
+test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+list-build) printf '%s\n' "${build_packages[@]}"; exit 0 ;;
+list-test) printf '%s\n' "${test_packages[@]}"; exit 0 ;;
+*) echo "usage: $0 [build|test|list-build|list-test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The help screen opens from the selection screen's help icon and goes with its Close button;
 # Play! then opens the battle screen maximised, with both ships in their starting places on
-# the star field.
+# the star field. Both, as every window of the game, carry the shuttle icon.
 # Usage: battle_screen.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin battle_screen "$@"
@@ -14,6 +14,7 @@ e2e_click "$sel" "${SEL_HELP[@]}"
 help=$(e2e_wait_window '' 5 381 374) || e2e_abort "the help icon opened no 381x374 help screen: $(e2e_windows)"
 sleep 0.3
 shot=$(e2e_shot 01-help)
+e2e_check_icon "$help" "help screen"
 e2e_geometry "$help"
 read -r _ _ top _ <<<"$(e2e_frame_extents "$help")"
 [ "${top:-0}" -le 2 ] || e2e_fail "the help screen has a title bar (frame top ${top}px)"
@@ -41,6 +42,7 @@ e2e_click "$sel" "${SEL_PLAY[@]}"
 battle=$(e2e_wait_window '^Korvane$' 6) || e2e_abort "Play! opened no battle screen: $(e2e_windows)"
 for _ in $(seq 30); do e2e_is_maximised "$battle" && break; sleep 0.1; done
 e2e_check "the battle screen is maximised" e2e_is_maximised "$battle"
+e2e_check_icon "$battle" "battle screen"
 e2e_wait_gone "$sel" 3 || e2e_fail "the selection screen is still shown during the round"
 e2e_geometry "$battle"
 e2e_log "battle screen: ${WIN_W}x${WIN_H} at ($WIN_X,$WIN_Y)"

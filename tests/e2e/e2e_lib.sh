@@ -440,6 +440,18 @@ e2e_frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','
 }
 
+# Checks that window $1 (the "$2") carries the game's icon: the picture of the PNG $E2E_ICON
+# (the build's 32x32 shuttle) among those of its _NET_WM_ICON.
+e2e_check_icon() {
+    local out
+    [ -f "${E2E_ICON:-}" ] || { e2e_fail "no reference icon to compare the $2's with (E2E_ICON='${E2E_ICON:-}')"; return; }
+    if out=$(python3 "$(dirname "${BASH_SOURCE[0]}")/window_icon.py" "$1" "$E2E_ICON" 2>&1); then
+        e2e_log "ok: the $2 carries the shuttle icon ($out)"
+    else
+        e2e_fail "the $2 does not carry the shuttle icon: $out"
+    fi
+}
+
 e2e_is_maximised() {
     local state
     state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up: the splash screen comes first, without a title bar; about 3.5 s later the ship
-# selection screen takes its place. Quit then ends the program with status 0.
+# selection screen takes its place; both carry the shuttle icon. Quit then ends the program
+# with status 0.
 # Usage: startup.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin startup "$@"
@@ -13,6 +14,7 @@ e2e_geometry "$splash"
 at_start=$(e2e_windows)
 e2e_log "first window: $(awk -v id="$splash" '$1 == id' <<<"$at_start")"
 shot=$(e2e_shot 01-splash)
+e2e_check_icon "$splash" "splash screen"
 
 # Still the splash alone a good while later (it stays 3.5 s).
 sleep "$(awk -v t0="$appeared" -v now="$(date +%s%N)" 'BEGIN { d = 2 - (now - t0) / 1e9; print (d > 0 ? d : 0) }')"
@@ -50,6 +52,7 @@ sleep 0.4
 shot=$(e2e_shot 02-selection)
 [ "$(e2e_windows | wc -l)" = 1 ] || e2e_fail "other windows besides the selection screen: $(e2e_windows)"
 e2e_geometry "$sel"
+e2e_check_icon "$sel" "selection screen"
 read -r _ _ top _ <<<"$(e2e_frame_extents "$sel")"
 [ "${top:-0}" -gt 2 ] || e2e_fail "the selection screen shows no title bar for its caption"
 # Both players start on the first ship, each with its own side's picture.

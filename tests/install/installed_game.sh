@@ -8,6 +8,8 @@
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 root=$(realpath -m "$1")
 e2e_begin installed_game "$root/usr/lib/games/korvane/korvane" "$root/usr/share/games/korvane" "$2"
+# Each window carries the shuttle, the very picture the package installs for the desktop.
+E2E_ICON=$root/usr/share/icons/hicolor/32x32/apps/com.example.Korvane.png
 
 # The menu's command: the entry's Exec line, whose absolute path is one of the installed
 # system, which here lies inside the unpacked root.
@@ -19,15 +21,18 @@ e2e_log "--- the menu entry's command from /: ${command[*]}"
 e2e_launch / "${command[@]}"
 splash=$(e2e_wait_window '' 8 259 214) || e2e_abort "no splash screen after the menu's command: $(e2e_windows)"
 e2e_log "ok: the splash screen is shown"
+e2e_check_icon "$splash" "splash screen"
 e2e_shot 01-splash >/dev/null
 sel=$(e2e_until_selection) || e2e_abort "the selection screen did not follow the splash screen: $(e2e_windows)"
 shot=$(e2e_shot 02-selection)
 e2e_check "player 1's box shows Ship2a.bmp" e2e_selection_shows "$shot" "$sel" 1 "$(e2e_game_file Ship2a.bmp)"
+e2e_check_icon "$sel" "selection screen"
 e2e_play "$sel"
 [ "$W" -ge 1000 ] && e2e_log "ok: Play! opened the maximised battle screen (${W}x${H})" ||
     e2e_fail "the battle screen is ${W}x${H}, not maximised"
 sleep 0.5
 e2e_shot 03-battle >/dev/null
+e2e_check_icon "$battle" "battle screen"
 e2e_wm_close "$battle"
 e2e_expect_exit 0 5
 e2e_expect_quiet_stderr

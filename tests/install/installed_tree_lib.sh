@@ -101,7 +101,28 @@ tree_check_metainfo() {
     grep -q "<id>$APP_ID</id>" "$file" || tree_fail "the metadata's id is not $APP_ID"
     grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$file" ||
         tree_fail "the metadata does not launch $APP_ID.desktop"
-    [ "$(grep -cE '<screenshot( |>)' "$file")" = 2 ] || tree_fail "the metadata does not show the two screenshots"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$file" ||
+        tree_fail "the metadata's licence is not GPL-3.0-or-later: $(grep '<project_license>' "$file")"
+    ! grep -qE 'https?://[^<"]*example\.(com|org|net)' "$file" ||
+        tree_fail "the metadata points at placeholder addresses: $(grep -oE 'https?://[^<"]*example\.[a-z]+[^<"]*' "$file" | tr '\n' ' ')"
+    for control in keyboard gamepad; do
+        grep -q "<control>$control</control>" "$file" || tree_fail "the metadata does not name the $control among the game's controls"
+    done
+    grep -qi 'gamepad' <(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$file") ||
+        tree_fail "the metadata's summary does not mention gamepads"
+}
+
+# tree_check_copyright ROOT PREFIX: the copyright file is machine-readable (DEP-5) and licenses
+# every file, the generated pictures and sounds with them, under GPL-3.0-or-later.
+tree_check_copyright() {
+    local file=$1$2/share/doc/korvane/copyright
+    [ -f "$file" ] || { tree_fail "no copyright file $file"; return; }
+    head -n 1 "$file" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        tree_fail "the copyright file is not in the machine-readable format: $(head -n 1 "$file")"
+    awk '/^Files: \*$/ {files=1} files && /^License: / {print $2; exit}' "$file" | grep -qx 'GPL-3.0-or-later' ||
+        tree_fail "the copyright file does not license every file under GPL-3.0-or-later"
+    grep -q '/usr/share/common-licenses/GPL-3' "$file" || tree_fail "the copyright file does not point at the licence's text"
+    tree_ok "the copyright file licenses the game under GPL-3.0-or-later"
 }
 
 # tree_check_icons ROOT PREFIX: every icon of the theme is a PNG of the size its folder states.
@@ -131,10 +152,12 @@ tree_check_manual() {
     [ -z "$out" ] || tree_fail "man -l: $out"
     zcat "$page" | grep -qF "$prefix/share/games/korvane" || tree_fail "the manual page does not name $prefix/share/games/korvane"
     out=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-    for section in 'KEYS' 'FILES' 'EXIT STATUS'; do
+    for section in 'KEYS' 'GAMEPADS' 'FILES' 'EXIT STATUS'; do
         grep -q "^$section" <<<"$out" || tree_fail "the manual page has no $section section"
     done
-    for key in Z X C F G Left Right Up Down End; do
+    sed -n '/^NAME/,/^SYNOPSIS/p' <<<"$out" | grep -q 'gamepads' ||
+        tree_fail "the manual page's name line does not mention gamepads"
+    for key in Z X C F G Left Right Up Down End d-pad A B Y; do
         grep -qE "^ +$key +[a-z]" <<<"$out" || tree_fail "the manual page does not explain the key $key"
     done
     tree_ok "the manual page renders cleanly"
