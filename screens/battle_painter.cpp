@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace korvane {
 
@@ -37,9 +39,49 @@ QFont panelFont(const QPainter& painter) {
     return font;
 }
 
+// The star field's white pixels, a run of them along a row at a time, row by row; the rest
+// of it is black. Filling the few runs a frame's rectangles cut costs less than copying the
+// picture, and they hold a few kilobytes where the picture held 2 MB (8 MB at twice the
+// pixels). The field is the same for every round and every window: read once.
+struct StarRuns {
+    QSize size;
+    QColor space, star;
+    std::vector<QRect> runs;
+    std::vector<std::size_t> rowStarts;  // where each row's runs begin, and where the last ends
+
+    StarRuns() {
+        const QImage sky = art::starField();
+        size = sky.size();
+        space = QColor(sky.color(0));
+        star = QColor(sky.color(1));
+        for (int y = 0; y < sky.height(); ++y) {
+            rowStarts.push_back(runs.size());
+            for (int x = 0; x < sky.width();) {
+                int end = x;
+                while (end < sky.width() && sky.pixelIndex(end, y) == 1) ++end;
+                if (end > x) runs.emplace_back(x, y, end - x, 1);
+                x = end + 1;
+            }
+        }
+        rowStarts.push_back(runs.size());
+    }
+    // The runs of the rows from `first` to `last`.
+    std::span<const QRect> rows(int first, int last) const {
+        const auto from = rowStarts[static_cast<std::size_t>(first)], to = rowStarts[static_cast<std::size_t>(last) + 1];
+        return std::span<const QRect>(runs).subspan(from, to - from);
+    }
+};
+
+const StarRuns& starRuns() {
+    static const StarRuns runs;
+    return runs;
+}
+
 }  // namespace
 
-BattlePainter::BattlePainter() : missileIcon_(art::missile()) { useRatio(1); }
+BattlePainter::BattlePainter() : missileIcon_(art::missile()) {
+    useRatio(1);
+}
 
 namespace {
 
@@ -146,9 +188,17 @@ void BattlePainter::paint(QPainter& painter, const BattleModel& m, const QRegion
 
 void BattlePainter::paintBackground(const Pass& pass, const BattleModel& m) const {
     // The star field is opaque: the back colour shows only where the window is larger.
-    const QRect sky = m.showsStarField ? starField_.rect() : QRect();
+    const StarRuns& stars = starRuns();
+    const qreal r = pass.ratio;
+    const QRect sky = m.showsStarField ? devicePixels(QRect(QPoint(0, 0), stars.size), r) : QRect();
     const QRect starry = pass.device.intersected(sky);
-    if (!starry.isEmpty()) pass.painter.drawPixmap(starry.topLeft(), starField_, starry);
+    if (!starry.isEmpty()) {
+        pass.painter.fillRect(starry, stars.space);
+        const int firstRow = std::max(0, static_cast<int>(starry.top() / r));
+        const int lastRow = std::min(stars.size.height() - 1, static_cast<int>(starry.bottom() / r));
+        for (const QRect& run : stars.rows(firstRow, lastRow))
+            if (const QRect lit = devicePixels(run, r).intersected(starry); !lit.isEmpty()) pass.painter.fillRect(lit, stars.star);
+    }
     if (starry != pass.device)
         for (const QRect& bare : QRegion(pass.device).subtracted(starry)) pass.painter.fillRect(bare, qColour(m.backColour));
 }
@@ -198,7 +248,6 @@ void BattlePainter::useRatio(qreal ratio) const {
     ratio_ = ratio;
     enlarged_.clear();
     for (PanelFace& face : faces_) face.image = QImage();
-    starField_ = QPixmap::fromImage(enlarged(art::starField().convertToFormat(QImage::Format_RGB32), ratio));
 }
 
 const QImage& BattlePainter::devicePicture(const QImage& picture) const {

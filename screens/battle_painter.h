@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QRegion>
 
 #include <array>
@@ -49,7 +48,6 @@ private:
 
     QImage missileIcon_;
     mutable qreal ratio_ = 0;
-    mutable QPixmap starField_;  // converted once from its one-bit picture: drawing that each frame is slow
     mutable std::unordered_map<qint64, QImage> enlarged_;  // by the picture's cache key
 
     // What of a status panel changes only with its missile count: its ground, frame, labels
