@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -62,8 +64,15 @@ QImage painted(const BattleModel& m, const QRegion* only, qreal ratio = 1) {
     return image;
 }
 
-// The device pixels that a region of the window covers.
-bool covers(const QRegion& region, int x, int y, qreal ratio) { return region.contains(QPoint(int(x / ratio), int(y / ratio))); }
+// Which of an image's device pixels a region of the window covers, row by row.
+std::vector<char> covered(const QRegion& region, const QImage& image, int ratio) {
+    std::vector<char> inside(static_cast<std::size_t>(image.width() * image.height()));
+    for (const QRect& r : region)
+        for (int y = std::max(0, r.top() * ratio); y < std::min(image.height(), (r.bottom() + 1) * ratio); ++y)
+            for (int x = std::max(0, r.left() * ratio); x < std::min(image.width(), (r.right() + 1) * ratio); ++x)
+                inside[static_cast<std::size_t>(y * image.width() + x)] = 1;
+    return inside;
+}
 
 TEST(BattlePainter, PaintsExactlyTheWholeFramesPixelsInsideTheRegionAndNothingOutside) {
     struct Step {
@@ -100,13 +109,17 @@ TEST(BattlePainter, PaintsExactlyTheWholeFramesPixelsInsideTheRegionAndNothingOu
             };
             for (const Case& c : cases) {
                 const QImage part = painted(m, &c.region, ratio);
+                const std::vector<char> inside = covered(c.region, part, static_cast<int>(ratio));
                 int wrongInside = 0, paintedOutside = 0;
-                for (int y = 0; y < part.height(); ++y)
+                for (int y = 0; y < part.height(); ++y) {
+                    const auto* got = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+                    const auto* want = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
                     for (int x = 0; x < part.width(); ++x) {
-                        const bool inside = covers(c.region, x, y, ratio);
-                        if (inside && part.pixel(x, y) != whole.pixel(x, y)) ++wrongInside;
-                        if (!inside && part.pixelColor(x, y) != kUntouched) ++paintedOutside;
+                        const bool in = inside[static_cast<std::size_t>(y * part.width() + x)] != 0;
+                        if (in && got[x] != want[x]) ++wrongInside;
+                        if (!in && got[x] != kUntouched.rgb()) ++paintedOutside;
                     }
+                }
                 EXPECT_EQ(wrongInside, 0) << c.what << " at ratio " << ratio << ", moved by " << step.dx << ", " << step.dy;
                 EXPECT_EQ(paintedOutside, 0) << c.what << " at ratio " << ratio << ", moved by " << step.dx << ", " << step.dy;
             }
