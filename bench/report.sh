@@ -4,7 +4,7 @@
 # each ROWS file, in order. A row is "name | figure | unit | kind | goal | goal's text", where
 # kind is "max" (passes at or below the goal), "near TOLERANCE" (within it of the goal) or
 # "info" (no goal: shown for what it explains). A name holding "@SIZE" stands for one row
-# for each screen size of $BENCH_SIZES; a figure with a name_range gets its range shown.
+# for each screen size of $BENCH_SIZES (WxH@N: at scale N); a figure with a name_range gets its range shown.
 #   report.sh FIGURES ROWS...
 set -euo pipefail
 figures=$1
@@ -36,7 +36,7 @@ awk -v sizes="${BENCH_SIZES:-}" '
     m = split(sizes, s, " ")
     for (k = 1; k <= m; k++) {
       name = f[1]; sub(/@SIZE/, "@" s[k], name)
-      label = s[k]; sub(/x/, " × ", label)
+      label = s[k]; sub(/x/, " × ", label); sub(/@/, " at scale ", label)
       row(name, f[2] " at " label, f[3], f[4], f[5], f[6])
     }
   }' "$figures" "$@"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Play! to the round's first tick at one screen size, as round_first_tick_ms: StartRound runs
+# Play! to the round's first tick at one screen size (WxH, or WxH@N at Qt's scale N), as round_first_tick_ms: StartRound runs
 # once the window manager's maximise (or the game's own bounded wait for it) is over, which no
 # frame seen from outside marks, so this one figure is read from the bench build's probes
 # inside the program: the release of the mouse on Play! (frame log) and the first tick (tick
@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 size=$1 build=$(realpath "$2") game_dir=$3 work=$4
 measure=$build/bench/korvane_x_measure
 source "$here/x_session.sh"
+bench_scale "$size"
 mkdir -p "$work"
 mkdir -m 700 -p "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg QT_QPA_PLATFORM=xcb
@@ -24,7 +25,7 @@ bench_started+=("$game")
 find_selection() { xdotool search --onlyvisible --name "Ship Selection Screen" | head -1; }
 bench_wait_for 20 find_selection
 sleep 1
-"$measure" click "$(find_selection)" 228 324 10 >/dev/null
+"$measure" click "$(find_selection)" $((228 * BENCH_SCALE)) $((324 * BENCH_SCALE)) 10 >/dev/null
 sleep 3  # the round has started, whatever the window manager did
 xdotool key alt+F4
 bench_wait_for 10 sh -c "! kill -0 $game"

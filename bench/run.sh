@@ -5,13 +5,14 @@
 # measured on. Each step prints name=value lines into one file of figures; each file of rows
 # (bench/*.rows) says how the table shows them. A step is added by adding it to `steps` and
 # its rows to `rows`.
-#   BENCH_SIZES="1280x800 3840x2160" BENCH_RUNS=3 bash bench/run.sh
+# A size written WxH@N is played at Qt's scale N (QT_SCALE_FACTOR), the reference too.
+#   BENCH_SIZES="1280x800 3840x2160 2560x1600@2" BENCH_RUNS=3 bash bench/run.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-$root/build-bench}
 jobs=$(nproc 2>/dev/null || echo 2)
 here=$root/bench
-export BENCH_SIZES=${BENCH_SIZES:-1280x800 3840x2160}
+export BENCH_SIZES=${BENCH_SIZES:-1280x800 3840x2160 2560x1600@2}
 runs=${BENCH_RUNS:-3}
 
 echo "Building the bench tree in $build ..."

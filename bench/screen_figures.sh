@@ -14,6 +14,8 @@
 # every thread is counted, and none is waited for.
 # With $BENCH_PROFILE naming a file, perf records the call stacks of the program and of the
 # reference into it over the battle's span (and the figures of that run bear perf's own cost).
+# A SIZE written WxH@N (or QT_SCALE_FACTOR set) runs both programs at Qt's scale N, a whole
+# number, and the click on Play! lands where the scaled window shows it.
 # $BENCH_PROGRAM names another build of the program to measure in place of BUILD_DIR's (to
 # hold two versions against each other); $BENCH_KEY_PRESSES=0 leaves the key presses out.
 #   screen_figures.sh SIZE BUILD_DIR GAME_DIR WORK_DIR
@@ -24,6 +26,7 @@ readonly key_presses=${BENCH_KEY_PRESSES:-60} battle_seconds=20
 program=$(realpath "${BENCH_PROGRAM:-$build/app/korvane}")
 measure=$build/bench/korvane_x_measure
 source "$here/x_session.sh"
+bench_scale "$size"
 mkdir -p "$work"
 
 give_up() { echo "screen_figures: $*" >&2; exit 1; }
@@ -52,7 +55,7 @@ ref_window=$(value window "$work/reference.txt")
 find_selection() { DISPLAY=$game_display xdotool search --onlyvisible --name "Ship Selection Screen" | head -1; }
 bench_wait_for 20 find_selection || give_up "no selection screen"
 sleep 1
-DISPLAY=$game_display "$measure" click "$(find_selection)" 228 324 10 >"$work/battle.txt" || give_up "Play! opened no battle"
+DISPLAY=$game_display "$measure" click "$(find_selection)" $((228 * BENCH_SCALE)) $((324 * BENCH_SCALE)) 10 >"$work/battle.txt" || give_up "Play! opened no battle"
 battle=$(value window "$work/battle.txt")
 echo "battle_mapped_ms=$(value mapped_ms "$work/battle.txt")"
 sleep 1.5  # the round is laid out and under way

@@ -9,11 +9,19 @@ bench_cleanup() {
 }
 trap bench_cleanup EXIT
 
-# bench_display SIZE WORK: starts Xvfb at SIZE (e.g. 1280x800) on a free display number with
-# openbox on it, and sets BENCH_DISPLAY (":N") and BENCH_XVFB (the X server's process id).
-# Called in the script's own shell, never in a subshell, so that the exit ends what it started.
+# bench_scale SIZE: a size written WxH@N (2560x1600@2) runs the programs at Qt's scale N
+# (QT_SCALE_FACTOR); BENCH_SCALE is the scale they run at, 1 unless one is set.
+bench_scale() {
+  [[ $1 == *@* ]] && export QT_SCALE_FACTOR=${1#*@}
+  BENCH_SCALE=${QT_SCALE_FACTOR:-1}
+}
+
+# bench_display SIZE WORK: starts Xvfb at SIZE (e.g. 1280x800, any @N scale left out) on a
+# free display number with openbox on it, and sets BENCH_DISPLAY (":N") and BENCH_XVFB (the X
+# server's process id). Called in the script's own shell, never in a subshell, so that the
+# exit ends what it started.
 bench_display() {
-  local size=$1 work=$2 fdfile i
+  local size=${1%@*} work=$2 fdfile i
   fdfile=$(mktemp "$work/display.XXXXXX")
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" >>"$work/xvfb.log" 2>&1 &
   local xvfb=$!

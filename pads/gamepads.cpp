@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -76,7 +77,7 @@ Gamepads::~Gamepads() {
 bool Gamepads::started() const { return start_->done.load(std::memory_order_acquire) && start_->sdl->started(); }
 
 void Gamepads::poll() {
-    if (!started()) return;
+    if (!started() || !worthLooking()) return;
     takeEvents();
     for (int seat = 0; seat < PadSeats::kSeats; ++seat) {
         PadActions now;
@@ -88,6 +89,18 @@ void Gamepads::poll() {
     // A waiting pad's presses are for nobody: they must not count once it takes a seat.
     for (auto& [id, pad] : pads_)
         if (!seats_.seatOf(id)) pad.tapped = {};
+}
+
+bool Gamepads::worthLooking() {
+    // With no pad plugged in, a poll is all SDL looking for new ones (udev, hidraw) each time
+    // it is asked to pump its events: a pad SDL has already found announces itself in the
+    // queue, which costs nothing to look at, and SDL looks for new ones a few times a
+    // second. With nothing seated the seats already hold nothing, so skipping changes nothing.
+    if (!pads_.empty() || SDL_HasEvent(SDL_CONTROLLERDEVICEADDED)) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextLook_) return false;
+    nextLook_ = now + kLookForPadsEvery;
+    return true;
 }
 
 void Gamepads::takeEvents() {

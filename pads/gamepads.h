@@ -4,6 +4,7 @@
 #include "pads/ship_watch.h"
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <thread>
@@ -14,7 +15,8 @@ namespace korvane {
 
 // Every game controller the platform knows, through SDL's game-controller layer, seated by
 // order of connection. It is polled, never waited on: each poll takes in the pads plugged
-// in and out since the last one and reads what the seated pads hold. Without SDL, or with
+// in and out since the last one and reads what the seated pads hold; with none plugged in,
+// SDL is asked to look for new ones only a few times a second. Without SDL, or with
 // no pad, every seat holds nothing; so until SDL has started, which it does on a thread of
 // its own.
 class Gamepads {
@@ -40,6 +42,9 @@ private:
         _SDL_GameController* controller = nullptr;
         PadReading tapped;  // buttons that went down since the last poll
     };
+    // Whether this poll must ask SDL: always while a pad is plugged in or has just been
+    // found, and a few times a second while none is.
+    bool worthLooking();
     void takeEvents();
     void open(int deviceIndex);
     void close(int padId);
@@ -51,6 +56,8 @@ private:
     std::map<int, Pad> pads_;  // by SDL's instance id, which is never reused
     PadSeats seats_;
     std::array<PadActions, PadSeats::kSeats> held_{}, pressed_{};
+    static constexpr std::chrono::milliseconds kLookForPadsEvery{250};
+    std::chrono::steady_clock::time_point nextLook_{};
 };
 
 }  // namespace korvane

@@ -5,7 +5,11 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace korvane {
 
@@ -35,11 +39,49 @@ QFont panelFont(const QPainter& painter) {
     return font;
 }
 
+// The star field's white pixels, a run of them along a row at a time, row by row; the rest
+// of it is black. Filling the few runs a frame's rectangles cut costs less than copying the
+// picture, and they hold a few kilobytes where the picture held 2 MB (8 MB at twice the
+// pixels). The field is the same for every round and every window: read once.
+struct StarRuns {
+    QSize size;
+    QColor space, star;
+    std::vector<QRect> runs;
+    std::vector<std::size_t> rowStarts;  // where each row's runs begin, and where the last ends
+
+    StarRuns() {
+        const QImage sky = art::starField();
+        size = sky.size();
+        space = QColor(sky.color(0));
+        star = QColor(sky.color(1));
+        for (int y = 0; y < sky.height(); ++y) {
+            rowStarts.push_back(runs.size());
+            for (int x = 0; x < sky.width();) {
+                int end = x;
+                while (end < sky.width() && sky.pixelIndex(end, y) == 1) ++end;
+                if (end > x) runs.emplace_back(x, y, end - x, 1);
+                x = end + 1;
+            }
+        }
+        rowStarts.push_back(runs.size());
+    }
+    // The runs of the rows from `first` to `last`.
+    std::span<const QRect> rows(int first, int last) const {
+        const auto from = rowStarts[static_cast<std::size_t>(first)], to = rowStarts[static_cast<std::size_t>(last) + 1];
+        return std::span<const QRect>(runs).subspan(from, to - from);
+    }
+};
+
+const StarRuns& starRuns() {
+    static const StarRuns runs;
+    return runs;
+}
+
 }  // namespace
 
-BattlePainter::BattlePainter()
-    : starField_(QPixmap::fromImage(art::starField().convertToFormat(QImage::Format_RGB32))),
-      missileIcon_(art::missile()) {}
+BattlePainter::BattlePainter() : missileIcon_(art::missile()) {
+    useRatio(1);
+}
 
 namespace {
 
@@ -82,60 +124,141 @@ void BattlePainter::paint(QPainter& painter, const BattleModel& m) const {
     paint(painter, m, QRect(0, 0, static_cast<int>(std::ceil(m.W)), static_cast<int>(std::ceil(m.H))));
 }
 
+struct BattlePainter::Pass {
+    QPainter& painter;
+    qreal ratio;    // device pixels to the window's
+    QRect exposed;  // in the window's pixels
+    QRect device;   // the same in the device's
+};
+
+namespace {
+
+QRect devicePixels(const QRect& r, qreal ratio) {
+    return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+}
+
+// An upright shot's pen fills whole pixels: those whose centres lie inside its outline or on
+// its right or bottom edge, as the raster engine fills a wide line's outline and as it draws
+// a line one pixel wide. Filling them as a rectangle costs a fraction of stroking the line.
+std::optional<QRect> uprightBox(const Line& l, qreal ratio) {
+    const bool vertical = l.X1 == l.X2, horizontal = l.Y1 == l.Y2;
+    if (vertical == horizontal || !(l.width > 0)) return std::nullopt;  // slanted, or a point
+    const qreal half = qreal(l.width) / 2;
+    const qreal left = vertical ? l.X1 - half : std::min(l.X1, l.X2), right = vertical ? l.X1 + half : std::max(l.X1, l.X2);
+    const qreal top = horizontal ? l.Y1 - half : std::min(l.Y1, l.Y2), bottom = horizontal ? l.Y1 + half : std::max(l.Y1, l.Y2);
+    auto edge = [ratio](qreal at) { return static_cast<int>(std::floor(at * ratio + 0.5)); };
+    return QRect(QPoint(edge(left), edge(top)), QPoint(edge(right) - 1, edge(bottom) - 1));
+}
+
+// Pictures are placed on whole pixels: one placed between pixels and cut by the clip comes out
+// a pixel off from the same picture drawn whole, and rounding first is what drawing it whole does.
+QPoint onPixels(float x, float y, qreal ratio) { return QPoint(qRound(qreal(x) * ratio), qRound(qreal(y) * ratio)); }
+
+QImage enlarged(const QImage& picture, qreal ratio) {
+    if (ratio == 1) return picture;
+    // Pixel by pixel: the pictures are drawn a pixel at a time, and stay so larger.
+    return picture.scaled(qRound(picture.width() * ratio), qRound(picture.height() * ratio), Qt::IgnoreAspectRatio,
+                          Qt::FastTransformation);
+}
+
+}  // namespace
+
 void BattlePainter::paint(QPainter& painter, const BattleModel& m, const QRegion& exposed) const {
-    paintBackground(painter, m, exposed);
-    painter.setClipRegion(exposed);
-
-    for (const auto& lines : m.lines)
-        for (const Line& line : lines) {
-            if (!line.shown || !exposed.intersects(lineArea(line))) continue;
-            painter.setPen(QPen(qColour(line.colour), line.width, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
-        }
-
-    for (const auto* sprites : {&m.missile, &m.ship})
-        for (const Sprite& s : *sprites)
-            if (s.shown && !s.picture.isNull() && exposed.intersects(spriteArea(s)))
-                painter.drawImage(QPointF(s.left, s.top), s.picture.image);
-
-    for (std::size_t i = 0; i < m.panel.size(); ++i)
-        if (exposed.intersects(panelArea(m.panel[i]))) paintPanel(painter, m.panel[i], i);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    useRatio(ratio);
+    painter.save();
+    // Everything is placed in the device's own pixels, so that every picture is copied as it
+    // is, never scaled on the way. One exposed rectangle at a time, the painter clipped to
+    // just that one: under a clip of several rectangles the raster engine cuts every row of
+    // every picture into spans, and hands copies to its pool of threads, waking them all on
+    // nearly every frame.
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const QRect& r : exposed) {
+        const Pass pass{painter, ratio, r, devicePixels(r, ratio)};
+        painter.setClipRect(pass.device);
+        paintBackground(pass, m);
+        paintShots(pass, m);
+        paintSprites(pass, m);
+        for (std::size_t i = 0; i < m.panel.size(); ++i)
+            if (r.intersects(panelArea(m.panel[i]))) paintPanel(pass, m.panel[i], i);
+    }
+    painter.restore();
     if (gBattleWatcher) gBattleWatcher->painted(m);
 }
 
-void BattlePainter::paintBackground(QPainter& painter, const BattleModel& m, const QRegion& exposed) const {
-    const QColor back = qColour(m.backColour);
-    const QRect sky = m.showsStarField ? starField_.rect() : QRect();
-    // One exposed rectangle at a time, the painter clipped to just that rectangle: under a
-    // clip of several rectangles the raster engine cuts a copy into spans and hands them to
-    // its pool of threads, waking them all on nearly every frame.
-    painter.save();
-    for (const QRect& r : exposed) {
-        painter.setClipRect(r);
-        // The star field is opaque: the back colour shows only where the window is larger.
-        const QRect starry = r.intersected(sky);
-        if (!starry.isEmpty()) painter.drawPixmap(starry.topLeft(), starField_, starry);
-        if (starry != r)
-            for (const QRect& bare : QRegion(r).subtracted(starry)) painter.fillRect(bare, back);
+void BattlePainter::paintBackground(const Pass& pass, const BattleModel& m) const {
+    // The star field is opaque: the back colour shows only where the window is larger.
+    const StarRuns& stars = starRuns();
+    const qreal r = pass.ratio;
+    const QRect sky = m.showsStarField ? devicePixels(QRect(QPoint(0, 0), stars.size), r) : QRect();
+    const QRect starry = pass.device.intersected(sky);
+    if (!starry.isEmpty()) {
+        pass.painter.fillRect(starry, stars.space);
+        const int firstRow = std::max(0, static_cast<int>(starry.top() / r));
+        const int lastRow = std::min(stars.size.height() - 1, static_cast<int>(starry.bottom() / r));
+        for (const QRect& run : stars.rows(firstRow, lastRow))
+            if (const QRect lit = devicePixels(run, r).intersected(starry); !lit.isEmpty()) pass.painter.fillRect(lit, stars.star);
     }
-    painter.restore();
+    if (starry != pass.device)
+        for (const QRect& bare : QRegion(pass.device).subtracted(starry)) pass.painter.fillRect(bare, qColour(m.backColour));
 }
 
-void BattlePainter::paintPanel(QPainter& painter, const StatusPanel& p, std::size_t which) const {
-    painter.save();
-    painter.translate(p.left, p.top);
-    painter.drawImage(QPointF(0, 0), panelFace(painter, p, which));
+void BattlePainter::paintShots(const Pass& pass, const BattleModel& m) const {
+    for (const auto& lines : m.lines)
+        for (const Line& line : lines) {
+            if (!line.shown || !pass.exposed.intersects(lineArea(line))) continue;
+            const QColor colour = qColour(line.colour);
+            if (const auto box = uprightBox(line, pass.ratio)) {
+                pass.painter.fillRect(*box, colour);
+                continue;
+            }
+            pass.painter.setPen(QPen(colour, line.width * pass.ratio, Qt::SolidLine, Qt::FlatCap));
+            pass.painter.drawLine(QPointF(line.X1, line.Y1) * pass.ratio, QPointF(line.X2, line.Y2) * pass.ratio);
+        }
+}
 
+void BattlePainter::paintSprites(const Pass& pass, const BattleModel& m) const {
+    for (const auto* sprites : {&m.missile, &m.ship})
+        for (const Sprite& s : *sprites)
+            if (s.shown && !s.picture.isNull() && pass.exposed.intersects(spriteArea(s)))
+                pass.painter.drawImage(onPixels(s.left, s.top, pass.ratio), devicePicture(s.picture.image));
+}
+
+void BattlePainter::paintPanel(const Pass& pass, const StatusPanel& p, std::size_t which) const {
+    QPainter& painter = pass.painter;
+    const qreal r = pass.ratio;
+    painter.drawImage(onPixels(p.left, p.top, r), panelFace(painter, p, which));
+
+    const qreal left = p.left, top = p.top;
     for (const BarBox* box : {&p.hull, &p.shield, &p.heat}) {
-        const QRectF inside(box->left, box->top, BarBox::kWidth, BarBox::kHeight);
-        painter.fillRect(inside, kBoxBack);
-        painter.fillRect(QRectF(box->left, box->top, box->shownBarPixels(), BarBox::kHeight), qColour(box->barColour));
+        const qreal x = left + box->left, y = top + box->top;
+        painter.fillRect(QRectF(x * r, y * r, BarBox::kWidth * r, BarBox::kHeight * r), kBoxBack);
+        painter.fillRect(QRectF(x * r, y * r, box->shownBarPixels() * r, BarBox::kHeight * r), qColour(box->barColour));
     }
     // The boxes sit one above the other, so a thin dark rule keeps the bars apart.
-    painter.setPen(kPanelBack);
-    painter.drawLine(QPointF(8, 24), QPointF(8 + BarBox::kWidth, 24));
-    painter.drawLine(QPointF(8, 40), QPointF(8 + BarBox::kWidth, 40));
-    painter.restore();
+    QPen rule(kPanelBack);
+    rule.setWidthF(r);
+    painter.setPen(rule);
+    for (const qreal y : {24.0, 40.0})
+        painter.drawLine(QPointF(left + 8, top + y) * r, QPointF(left + 8 + BarBox::kWidth, top + y) * r);
+}
+
+void BattlePainter::useRatio(qreal ratio) const {
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    enlarged_.clear();
+    for (PanelFace& face : faces_) face.image = QImage();
+}
+
+const QImage& BattlePainter::devicePicture(const QImage& picture) const {
+    if (ratio_ == 1) return picture;
+    auto found = enlarged_.find(picture.cacheKey());
+    if (found == enlarged_.end()) {
+        // The round's pictures are a few dozen; a picture made anew each time would pile up.
+        if (enlarged_.size() > 256) enlarged_.clear();
+        found = enlarged_.emplace(picture.cacheKey(), enlarged(picture, ratio_)).first;
+    }
+    return found->second;
 }
 
 const QImage& BattlePainter::panelFace(const QPainter& target, const StatusPanel& p, std::size_t which) const {
@@ -143,12 +266,16 @@ const QImage& BattlePainter::panelFace(const QPainter& target, const StatusPanel
     const QFont font = panelFont(target);
     const QPaintDevice* device = target.device();
     if (!face.image.isNull() && face.missileCount == p.missileCount && face.font == font &&
-        face.image.logicalDpiY() == device->logicalDpiY())
+        face.ratio == ratio_ && face.image.logicalDpiY() == device->logicalDpiY())
         return face.image;
 
     face.missileCount = p.missileCount;
     face.font = font;
-    face.image = QImage(static_cast<int>(StatusPanel::kWidth), static_cast<int>(StatusPanel::kHeight), QImage::Format_RGB32);
+    face.ratio = ratio_;
+    // Drawn at the device's resolution, its text laid out at the window's size and set in
+    // the device's pixels.
+    face.image = QImage(qRound(StatusPanel::kWidth * ratio_), qRound(StatusPanel::kHeight * ratio_), QImage::Format_RGB32);
+    face.image.setDevicePixelRatio(ratio_);
     // The same resolution as the screen's, so the text comes out the size it would there.
     face.image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
     face.image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
@@ -162,6 +289,8 @@ const QImage& BattlePainter::panelFace(const QPainter& target, const StatusPanel
         painter.drawText(QRectF(label.x, label.y, label.w + 20, label.h), Qt::AlignLeft | Qt::AlignVCenter, label.text);
     painter.drawImage(QPointF(176, 24), missileIcon_);
     painter.drawText(QRectF(192, 24, 33, 17), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(p.missileCount));
+    painter.end();
+    face.image.setDevicePixelRatio(1);  // copied pixel for pixel
     return face.image;
 }
 

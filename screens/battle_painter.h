@@ -3,11 +3,11 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QRegion>
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 class QPainter;
 
@@ -19,7 +19,8 @@ class BattlePainter {
 public:
     BattlePainter();
     // Paints what lies in `exposed`, the part of the window a frame or the window system
-    // asks for, with the painter clipped to it; whatever lies wholly outside it is skipped.
+    // asks for, one of its rectangles at a time with the painter clipped to that one;
+    // whatever lies wholly outside it is skipped.
     void paint(QPainter& painter, const BattleModel& model, const QRegion& exposed) const;
     // The whole screen.
     void paint(QPainter& painter, const BattleModel& model) const;
@@ -33,12 +34,21 @@ public:
     static QRegion statusArea(const BattleModel& model);
 
 private:
-    void paintBackground(QPainter& painter, const BattleModel& model, const QRegion& exposed) const;
-    void paintPanel(QPainter& painter, const StatusPanel& panel, std::size_t which) const;
+    // The painting of one exposed rectangle, in the device's own pixels.
+    struct Pass;
+    void paintBackground(const Pass& pass, const BattleModel& model) const;
+    void paintShots(const Pass& pass, const BattleModel& model) const;
+    void paintSprites(const Pass& pass, const BattleModel& model) const;
+    void paintPanel(const Pass& pass, const StatusPanel& panel, std::size_t which) const;
     const QImage& panelFace(const QPainter& painter, const StatusPanel& panel, std::size_t which) const;
+    // The pictures as the device's pixels show them: at a ratio other than 1, each picture
+    // is enlarged once, pixel by pixel, and kept, so that no frame scales one.
+    void useRatio(qreal ratio) const;
+    const QImage& devicePicture(const QImage& picture) const;
 
-    QPixmap starField_;  // converted once from its one-bit picture: drawing that each frame is slow
     QImage missileIcon_;
+    mutable qreal ratio_ = 0;
+    mutable std::unordered_map<qint64, QImage> enlarged_;  // by the picture's cache key
 
     // What of a status panel changes only with its missile count: its ground, frame, labels
     // and counter, drawn once and then copied. Laying text out every frame costs more than
@@ -47,6 +57,7 @@ private:
         QImage image;
         std::string missileCount;
         QFont font;
+        qreal ratio = 0;
     };
     mutable std::array<PanelFace, 2> faces_;
 };
