@@ -1,16 +1,18 @@
 #include "common/file_lookup.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <system_error>
 
 namespace korvane {
 
 std::string foldCase(std::string_view text) {
+    // By ASCII letters only, never by the locale's: in a Turkish locale 'I' is no capital 'i'.
     std::string folded(text);
     std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return folded;
 }
 
@@ -44,11 +46,19 @@ std::optional<std::filesystem::path> CaseInsensitiveFolder::find(std::string_vie
 }
 
 std::optional<std::filesystem::path> findInWorkingDir(std::string_view name) {
+    // The working folder is listed and its files named as ".", never by its absolute path:
+    // every folder that can be the working folder then works, however long its path.
+    // It is known again by its device and inode, which change when another becomes it.
     static std::unique_ptr<CaseInsensitiveFolder> cached;
-    std::error_code error;
-    const auto here = std::filesystem::current_path(error);
-    if (error) return std::nullopt;
-    if (!cached || cached->folder() != here) cached = std::make_unique<CaseInsensitiveFolder>(here);
+    static dev_t cachedDevice = 0;
+    static ino_t cachedInode = 0;
+    struct stat here{};
+    if (::stat(".", &here) != 0) return std::nullopt;
+    if (!cached || here.st_dev != cachedDevice || here.st_ino != cachedInode) {
+        cached = std::make_unique<CaseInsensitiveFolder>(".");
+        cachedDevice = here.st_dev;
+        cachedInode = here.st_ino;
+    }
     return cached->find(name);
 }
 

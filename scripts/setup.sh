@@ -9,8 +9,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libdbus-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xdotool x11-utils imagemagick wmctrl
-  openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11
-  weston xwayland
+  openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11 at-spi2-core
+  weston xwayland locales
   pulseaudio pulseaudio-utils sox python3
   valgrind clang libclang-rt-14-dev time
   desktop-file-utils appstream lintian mandoc groff man-db dpkg-dev file
@@ -24,10 +24,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The tests run the game in a Turkish locale too, where the capital of 'i' is not 'I'.
+generate_locales() {
+  locale -a 2>/dev/null | grep -qix 'tr_TR.utf8' && return 0
+  local root=()
+  [ "$(id -u)" -eq 0 ] || root=(sudo)
+  "${root[@]}" localedef -i tr_TR -c -f UTF-8 -A /usr/share/locale/locale.alias tr_TR.UTF-8
+}
+
+[ ${#missing[@]} -eq 0 ] && { generate_locales; exit 0; }
 
 echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+generate_locales
