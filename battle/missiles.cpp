@@ -1,5 +1,6 @@
 // Homing missiles: FireMis1/FireMis2, MoveMis1/MoveMis2, MisHit1/MisHit2.
 #include "battle/routines.h"
+#include "common/game_sounds.h"
 
 namespace korvane {
 
@@ -38,7 +39,7 @@ void FireMis(World& w, Side shooter) {
     mis.left = ship.centreX() - mis.width / 2;
     mis.top = kMissile[index(shooter)].startTop(mis, ship);
     mis.shown = true;
-    w.host->playSound("Fire.Wav");
+    w.host->playSound(sounds::kMissileFired);
 }
 
 void MoveMis(World& w, Side shooter) {
@@ -74,7 +75,7 @@ void MisHit(World& w, Side shooter) {
         t.Hull = t.Hull - 100;
         m.shipOf(victim).setPicture(m.shieldHit[index(victim)]);
     }
-    w.host->playSound("Hit.Wav");
+    w.host->playSound(sounds::kHit);
 }
 
 }  // namespace korvane
