@@ -1,6 +1,7 @@
 #include "tests/support/gui_fixture.h"
 
 #include "battle/routines.h"
+#include "screens/screen_placement.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -242,6 +243,38 @@ TEST_F(Screens, TheSplashGivesWayToTheSelectionScreen) {
     EXPECT_TRUE(program_->selection()->isVisible());
     EXPECT_EQ(program_->splash(), nullptr);
     EXPECT_EQ(visibleTopLevels("Form2"), 0);
+}
+
+// A screen that fits is centred, as it always was; one larger than the screen's available
+// area along a way (a scale factor of 2 on a small screen) starts at that area's edge there,
+// so that its title bar and its top left are on the screen.
+TEST(ScreenPlacement, AWindowLargerThanTheAvailableAreaStartsAtItsTopLeft) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect available = screen->availableGeometry();
+    const QSize whole = screen->geometry().size();
+    struct Case {
+        const char* what;
+        QSize size;
+        bool wide, tall;
+    };
+    const Case cases[] = {
+        {"fits", {300, 200}, false, false},
+        {"fits exactly", available.size(), false, false},
+        {"too wide", {available.width() + 290, 200}, true, false},
+        {"too tall", {300, available.height() + 98}, false, true},
+        {"too large both ways", available.size() + QSize(290, 98), true, true},
+    };
+    for (const Case& c : cases)
+        for (const auto& [how, centre] : {std::pair{"by inner size", &centreByInnerSize}, {"by outer size", &centreByOuterSize}}) {
+            SCOPED_TRACE(std::string(c.what) + ", centred " + how);
+            QWidget window;
+            window.resize(c.size);
+            centre(window);
+            const QPoint corner = window.frameGeometry().topLeft();
+            EXPECT_EQ(corner.x(), c.wide ? available.left() : whole.width() / 2 - c.size.width() / 2);
+            EXPECT_EQ(corner.y(), c.tall ? available.top() : whole.height() / 2 - c.size.height() / 2);
+        }
 }
 
 TEST(RealProgram, AShipPictureMissingAtTheSelectionScreensCreationEndsItWithStatusOne) {
