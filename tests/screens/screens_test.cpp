@@ -46,6 +46,29 @@ TEST_F(Screens, SelectionLabelsFillFromTheRefreshAndFollowNext) {
     EXPECT_EQ(selection.model().panel[0].choice.name, "Ship1a.bmp");
 }
 
+// Where the window system never activates the window (weston's headless back end), or does so
+// late, the ship pictures are centred in their boxes from the first look: the screen centres
+// them as it is shown, and its activation puts them where they already are.
+TEST_F(Screens, TheShipPicturesAreCentredInTheirBoxesFromTheFirstLookBeforeAnyActivation) {
+    program_->showSelection();  // shown; the window system's activation comes by the event loop
+    SelectionScreen* selection = program_->selection();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_FALSE(selection->isActiveWindow()) << "activated as it was shown: nothing left to compare";
+    QRect shown[2];
+    for (int player : {1, 2}) {
+        const auto* choice = selection->findChild<QLabel*>(QString("Choice%1").arg(player));
+        ASSERT_NE(choice, nullptr);
+        shown[player - 1] = choice->geometry();
+        const QRect box = choice->parentWidget()->rect();
+        EXPECT_LE(std::abs(2 * shown[player - 1].center().x() - box.width()), 2) << "player " << player;
+        EXPECT_LE(std::abs(2 * shown[player - 1].center().y() - box.height()), 2) << "player " << player;
+    }
+    activate(selection);
+    for (int player : {1, 2})
+        EXPECT_EQ(selection->findChild<QLabel*>(QString("Choice%1").arg(player))->geometry(), shown[player - 1])
+            << "player " << player << ": the activation moved the picture";
+}
+
 TEST_F(Screens, ComputerIconTogglesAndHidesForGoodAfterAnActivation) {
     SelectionScreen& selection = openSelection();
     auto* icon = selection.findChild<QLabel*>("Image1");
