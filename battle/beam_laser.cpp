@@ -1,7 +1,6 @@
 // The beam laser (type 2) and the standard pulse (type 3) on line 4: BLaser1/BLaser2,
 // Palsehit1/Palsehit2.
 #include "battle/routines.h"
-#include "common/game_sounds.h"
 
 namespace korvane {
 
@@ -73,7 +72,7 @@ void Palsehit(World& w, Side shooter) {
 
     t.HitFlash = 20;
     // One sound per sound period, chosen by the shield as it was before this hit.
-    if (attacker.BeamSnd == 0) w.host->playSound(t.Shield > 0 ? sounds::kShieldHit : sounds::kBeamOnHull);
+    if (attacker.BeamSnd == 0) w.host->playSound(t.Shield > 0 ? "ShHit.wav" : "Hit2.wav");
     attacker.BeamSnd = 1;
     if (t.Shield <= 0) {
         t.Shield = t.Shield - 150 * P;

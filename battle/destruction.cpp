@@ -1,6 +1,5 @@
 // Ship destruction: Explode1/Explode2.
 #include "battle/routines.h"
-#include "common/game_sounds.h"
 
 #include <chrono>
 
@@ -34,7 +33,7 @@ void Explode(World& w, Side loser) {
     Host& host = *w.host;
     const DestructionRunning running(w.destructionRunning);
 
-    host.playSound(sounds::kHit);
+    host.playSound("Hit.wav");
     for (double i = 0; i <= p.ExFrames; ++i) {
         if (!screen->closed) ship.setPicture(screen->explosion[index(loser)].at(static_cast<std::size_t>(i)));
         host.deliverEvents();  // the frame is drawn here

@@ -1,6 +1,5 @@
 // Homing missiles: FireMis1/FireMis2, MoveMis1/MoveMis2, MisHit1/MisHit2.
 #include "battle/routines.h"
-#include "common/game_sounds.h"
 
 namespace korvane {
 
@@ -39,7 +38,7 @@ void FireMis(World& w, Side shooter) {
     mis.left = ship.centreX() - mis.width / 2;
     mis.top = kMissile[index(shooter)].startTop(mis, ship);
     mis.shown = true;
-    w.host->playSound(sounds::kMissileFired);
+    w.host->playSound("Fire.Wav");
 }
 
 void MoveMis(World& w, Side shooter) {
@@ -75,7 +74,7 @@ void MisHit(World& w, Side shooter) {
         t.Hull = t.Hull - 100;
         m.shipOf(victim).setPicture(m.shieldHit[index(victim)]);
     }
-    w.host->playSound(sounds::kHit);
+    w.host->playSound("Hit.Wav");
 }
 
 }  // namespace korvane

@@ -1,7 +1,6 @@
 // Laser overload: the start (inside Controls) and the step after the destruction checks.
 #include "battle/controls.h"
 #include "battle/routines.h"
-#include "common/game_sounds.h"
 
 namespace korvane {
 
@@ -22,7 +21,7 @@ void OverloadStart(World& w, Side side) {
     if (KeyDown(w.game, kOverloadKey[index(side)]) && p.Overload == 0 && p.LaserType != laser::None &&
         p.ShieldMax > 0) {
         p.Overload = kStartLevel;
-        w.host->playSound(sounds::kOverload);
+        w.host->playSound("OverLoad.Wav");
     }
 }
 
@@ -33,7 +32,7 @@ void OverloadStep(World& w, Side side) {
     if (p.Overload >= kBurnOut) {
         p.Power = p.BasePower;
         p.Overload = 0;
-        w.host->playSound(sounds::kBurnOut);
+        w.host->playSound("ShHit2.wav");
         p.ShieldMax = 0;
     }
     if (p.Overload >= kStartLevel) p.Power = p.BasePower + p.Overload;

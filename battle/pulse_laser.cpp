@@ -1,6 +1,5 @@
 // The ultra-pulse laser: FireUP1/FireUP2, MoveUP1/MoveUP2, UPhit1/UPhit2.
 #include "battle/routines.h"
-#include "common/game_sounds.h"
 
 namespace korvane {
 
@@ -88,14 +87,14 @@ void UPhit(World& w, Side shooter) {
         t.Hull = t.Hull - kPulse[index(shooter)].hullLoss * P;
         t.ShieldMax = t.ShieldMax - 50 * P;
         t.Heat = t.Heat + 0.5 * P;
-        w.host->playSound(sounds::kHit);
+        w.host->playSound("Hit.Wav");
     }
     // Tested after the hull branch, which only drives the shield further down.
     if (t.Shield > 0) {
         t.Shield = t.Shield - 300 * P;
         w.model().shipOf(victim).setPicture(w.model().shieldHit[index(victim)]);
         t.Heat = t.Heat + 0.75 * P;
-        w.host->playSound(sounds::kShieldHit);
+        w.host->playSound("shHit.Wav");
     }
 }
 

@@ -47,19 +47,23 @@ std::optional<std::filesystem::path> CaseInsensitiveFolder::find(std::string_vie
 
 std::optional<std::filesystem::path> findInWorkingDir(std::string_view name) {
     // The working folder is listed and its files named as ".", never by its absolute path:
-    // every folder that can be the working folder then works, however long its path.
-    // It is known again by its device and inode, which change when another becomes it.
-    static std::unique_ptr<CaseInsensitiveFolder> cached;
-    static dev_t cachedDevice = 0;
-    static ino_t cachedInode = 0;
+    // every folder that can be the working folder then works, however long its path. Its
+    // listing is kept while the folder is the same one, unchanged: known by its device and
+    // inode (which a folder made after another one was removed may take over) and the time
+    // its entries last changed.
+    struct Listing {
+        dev_t device = 0;
+        ino_t inode = 0;
+        timespec changed{};
+        std::unique_ptr<CaseInsensitiveFolder> folder;
+    };
+    static Listing cached;
     struct stat here{};
     if (::stat(".", &here) != 0) return std::nullopt;
-    if (!cached || here.st_dev != cachedDevice || here.st_ino != cachedInode) {
-        cached = std::make_unique<CaseInsensitiveFolder>(".");
-        cachedDevice = here.st_dev;
-        cachedInode = here.st_ino;
-    }
-    return cached->find(name);
+    if (!cached.folder || here.st_dev != cached.device || here.st_ino != cached.inode ||
+        here.st_mtim.tv_sec != cached.changed.tv_sec || here.st_mtim.tv_nsec != cached.changed.tv_nsec)
+        cached = {here.st_dev, here.st_ino, here.st_mtim, std::make_unique<CaseInsensitiveFolder>(".")};
+    return cached.folder->find(name);
 }
 
 }  // namespace korvane

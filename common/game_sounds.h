@@ -3,8 +3,9 @@
 
 namespace korvane::sounds {
 
-// The sounds of the game, by the file names it plays them by (letter case aside). These are
-// all it ever plays, and so all it reads: other WAV files in its folder are left alone.
+// The sounds of the game, by their file names (letter case aside: the battle's rules spell
+// "Hit.Wav" and "ShHit.Wav" in more than one way, as names of the same files). These are all
+// it ever plays, and so all it reads: other WAV files in its folder are left alone.
 inline constexpr const char* kStart = "Start.Wav";           // the splash screen
 inline constexpr const char* kShuttleEngine = "Ship1.Wav";   // the shuttle, at the selection
 inline constexpr const char* kFighterEngine = "Ship2.Wav";   // the attack craft, at the selection
