@@ -1,5 +1,7 @@
 #include "desktop/desktop_buses.h"
 
+#include "desktop/sdl_subsystems.h"
+
 #include <dbus/dbus.h>
 
 #include <cstdlib>
@@ -72,60 +74,70 @@ bool screenReaderOn(DBusConnection* connection, Clock::time_point deadline) {
     return on;
 }
 
-std::string accessibilityBusOf(DBusConnection* connection, Clock::time_point deadline) {
-    const Message reply = call(connection, methodCall(kA11yService, kA11yPath, kA11yService, "GetAddress"), deadline);
-    const char* address = nullptr;
-    if (!reply.m || !dbus_message_get_args(reply.m, nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
-        return "";
-    return address ? address : "";
-}
-
 // Asks as a screen reader's desktop would be asked. The connection is private and its hello
 // sent by hand, not through dbus_bus_register, which holds a lock of the whole process until
 // the answer comes.
-DesktopBuses ask(const std::string& address, bool alwaysOn, Clock::time_point deadline) {
-    DesktopBuses found;
+bool askForScreenReader(const std::string& address, Clock::time_point deadline) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error);
     dbus_error_free(&error);
-    if (!connection) return found;
-    if (call(connection, methodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"), deadline).m) {
-        found.screenReader = screenReaderOn(connection, deadline);
-        if (found.screenReader || alwaysOn) found.accessibilityBus = accessibilityBusOf(connection, deadline);
-    }
+    if (!connection) return false;
+    const bool on =
+        call(connection, methodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"), deadline).m &&
+        screenReaderOn(connection, deadline);
     dbus_connection_close(connection);
     dbus_connection_unref(connection);
-    return found;
+    return on;
 }
 
 // Even the connecting can wait on a stalled bus, so the question is asked on a thread of its
 // own; one left unanswered stays behind with its bus, and ends with the program.
-std::future<DesktopBuses> askAside(const std::string& address, bool alwaysOn, Clock::time_point deadline) {
-    std::packaged_task<DesktopBuses()> question([address, alwaysOn, deadline] { return ask(address, alwaysOn, deadline); });
-    std::future<DesktopBuses> answer = question.get_future();
+bool screenReaderAnswers(const std::string& address, std::chrono::milliseconds wait) {
+    const auto deadline = Clock::now() + wait;
+    std::packaged_task<bool()> question([address, deadline] { return askForScreenReader(address, deadline); });
+    std::future<bool> answer = question.get_future();
     std::thread(std::move(question)).detach();
-    return answer;
+    return answer.wait_until(deadline) == std::future_status::ready && answer.get();
+}
+
+// SDL's start asks for the session bus once, and where that fails goes without D-Bus for the
+// rest of the run: it is made to fail, here, before anything else of the game uses libdbus,
+// which then forgets the address it was given.
+void startSdlWithoutBuses() {
+    setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
+    SdlSubsystems{0};
+    dbus_shutdown();
 }
 
 }  // namespace
 
 DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait) {
-    DesktopBuses found;
-    if (const char* given = std::getenv("AT_SPI_BUS_ADDRESS"); given && *given) {
-        found.accessibilityBus = given;  // the player's own way to the screen reader
-    } else if (const std::string address = sessionBusAddress(); !address.empty()) {
-        // As Qt's bridge does, the setting turns accessibility on without a screen reader.
-        const bool alwaysOn = std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr;
-        const auto deadline = Clock::now() + wait;
-        std::future<DesktopBuses> answer = askAside(address, alwaysOn, deadline);
-        if (answer.wait_until(deadline) == std::future_status::ready) found = answer.get();
-        if (!found.accessibilityBus.empty()) setenv("AT_SPI_BUS_ADDRESS", found.accessibilityBus.c_str(), 1);
-    }
-    // Set whatever was found: libdbus reads these once, when the first of the libraries
-    // reaches for a bus, and goes to no other address for the rest of the run.
-    setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
+    const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string session = sessionBusAddress();
+    const std::string givenAddress = given ? given : "";
+    startSdlWithoutBuses();
+    // Nothing of the game goes to the system bus.
     setenv("DBUS_SYSTEM_BUS_ADDRESS", kNoBus, 1);
+
+    DesktopBuses found;
+    const char* ownBus = std::getenv("AT_SPI_BUS_ADDRESS");
+    if (ownBus && *ownBus) {
+        found.accessibilityBus = ownBus;  // the player's own way to the screen reader
+    } else if (!session.empty()) {
+        // As Qt's bridge does, the setting turns accessibility on without a screen reader.
+        found.screenReader =
+            std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr || screenReaderAnswers(session, wait);
+    }
+    // Only a screen reader's player has Qt go to the session bus, for its accessibility
+    // bridge; everyone else's game is off it for good.
+    if (found.screenReader) {
+        found.accessibilityBus = session;
+        if (given)
+            setenv("DBUS_SESSION_BUS_ADDRESS", givenAddress.c_str(), 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
     return found;
 }
 

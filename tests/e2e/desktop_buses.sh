@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The desktop's D-Bus buses as players' desktops have them. The game keeps off the session and
-# system buses for good, whatever they do: it asks the session bus once, aside, where a screen
-# reader's accessibility bus is, and only there does it go. A session bus with a screen reader
-# on: the game is on the accessibility bus, and on the session bus not at all; with none on, on
-# neither. No bus at all: the game starts, and starts no bus of its own. One that has stopped
+# The desktop's D-Bus buses as players' desktops have them. SDL keeps off both buses for good,
+# whatever they do, and so does Qt unless a screen reader is on, which the game asks the
+# session bus once, aside. A session bus with a screen reader on: Qt alone is on the session
+# bus, and the game is among the screen reader's applications on the accessibility bus; with
+# none on, the game is on neither. No bus at all: the game starts, and starts no bus of its own. One that has stopped
 # answering (a hung bus takes in a connection and never replies), or a system bus that has:
 # the game starts and plays without it, and the window-system close still ends it. A bus that
 # answers the first connection and no other, session or system: the same.
@@ -15,11 +15,27 @@ command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null || { e2e_lo
 BUS_PIDS=()
 trap 'for pid in "${BUS_PIDS[@]}"; do kill -CONT "$pid"; kill "$pid"; done 2>/dev/null; e2e_cleanup' EXIT
 
+# A session bus that starts no service of its own accord: with at-spi2-core installed, the
+# usual one would start an accessibility bus for the first question about it.
+BUS_CONFIG=$E2E_WORK/bus.conf
+cat >"$BUS_CONFIG" <<'EOF'
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+
 # A bus of the test's own in the work folder: sets BUS_ADDRESS and BUS_PID. It stands in for
 # the system bus too, since libdbus asks the same of both.
 bus_start() {
     local lines
-    lines=$(dbus-daemon --session --fork --address="unix:path=$E2E_WORK/$1.socket" --print-address=1 --print-pid=1) ||
+    lines=$(dbus-daemon --config-file="$BUS_CONFIG" --fork --address="unix:path=$E2E_WORK/$1.socket" --print-address=1 \
+        --print-pid=1) ||
         e2e_abort "dbus-daemon did not start"
     BUS_ADDRESS=$(grep -v '^[0-9]*$' <<<"$lines" | head -n1)
     BUS_PID=$(grep '^[0-9][0-9]*$' <<<"$lines" | head -n1)
@@ -88,6 +104,29 @@ a11y_start() {
     dbus-send --bus="$1" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:$value >/dev/null ||
         e2e_abort "the screen reader could not be set $2"
+    # The registry of accessible applications, started as a desktop starts it before any.
+    dbus-send --bus="$A11Y_ADDRESS" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.a11y.atspi.Accessible.GetChildren >/dev/null || e2e_abort "no accessibility registry"
+}
+
+# The names the program holds on the bus at $1.
+names_of_game() {
+    local name pid
+    for name in $(dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames |
+        grep -o '":[0-9.]*"' | tr -d '"'); do
+        pid=$(dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / \
+            org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | awk '/uint32/ {print $2}')
+        [ "$pid" = "$GAME_PID" ] && echo "$name"
+    done
+}
+
+# Whether the program is among the applications the accessibility registry knows.
+registered_for_screen_reader() {
+    local children name
+    children=$(dbus-send --bus="$A11Y_ADDRESS" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren | grep -o '":[0-9.]*"' | tr -d '"')
+    for name in $(names_of_game "$A11Y_ADDRESS"); do grep -qx "$name" <<<"$children" && return 0; done
+    return 1
 }
 
 # $1: what the case says; $2 and $3: how many connections the game holds on the session bus
@@ -109,7 +148,11 @@ for reader in on off; do
     E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$SESSION")
     if start_and_close "answering-$reader"; then
         [ "$reader" = on ] && want=1 || want=0
-        expect_connections "screen reader $reader" 0 "$want"
+        expect_connections "screen reader $reader" "$want" "$want"
+        if [ "$reader" = on ]; then
+            registered_for_screen_reader && e2e_log "ok: the screen reader knows the program" ||
+                e2e_fail "the program is not among the screen reader's applications"
+        fi
         close_and_expect_exit
     fi
 done
@@ -150,11 +193,12 @@ bus_start system
 kill -STOP "$BUS_PID"
 E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$SESSION" DBUS_SYSTEM_BUS_ADDRESS="$BUS_ADDRESS")
 if start_and_close system-stopped; then
-    expect_connections "beside the stopped system bus" 0 1
+    expect_connections "beside the stopped system bus" 1 1
     play_and_close
 fi
 
 # One answer is no promise: a bus that answered the first question may not answer the next.
+# Without a screen reader (where one is on, Qt's bridge goes to the session bus, as Qt has it).
 for bus in session system; do
     e2e_log "--- a $bus bus that answers once and then stops"
     bus_answering_once "$bus-once"
