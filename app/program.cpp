@@ -30,7 +30,7 @@ Program::Program()
       goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
     QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());
-    sound_->preloadWorkingDir();
+    sound_->preloadGameSounds();
 }
 
 Program::~Program() {

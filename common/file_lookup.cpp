@@ -1,16 +1,18 @@
 #include "common/file_lookup.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <system_error>
 
 namespace korvane {
 
 std::string foldCase(std::string_view text) {
+    // By ASCII letters only, never by the locale's: in a Turkish locale 'I' is no capital 'i'.
     std::string folded(text);
     std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return folded;
 }
 
@@ -44,12 +46,24 @@ std::optional<std::filesystem::path> CaseInsensitiveFolder::find(std::string_vie
 }
 
 std::optional<std::filesystem::path> findInWorkingDir(std::string_view name) {
-    static std::unique_ptr<CaseInsensitiveFolder> cached;
-    std::error_code error;
-    const auto here = std::filesystem::current_path(error);
-    if (error) return std::nullopt;
-    if (!cached || cached->folder() != here) cached = std::make_unique<CaseInsensitiveFolder>(here);
-    return cached->find(name);
+    // The working folder is listed and its files named as ".", never by its absolute path:
+    // every folder that can be the working folder then works, however long its path. Its
+    // listing is kept while the folder is the same one, unchanged: known by its device and
+    // inode (which a folder made after another one was removed may take over) and the time
+    // its entries last changed.
+    struct Listing {
+        dev_t device = 0;
+        ino_t inode = 0;
+        timespec changed{};
+        std::unique_ptr<CaseInsensitiveFolder> folder;
+    };
+    static Listing cached;
+    struct stat here{};
+    if (::stat(".", &here) != 0) return std::nullopt;
+    if (!cached.folder || here.st_dev != cached.device || here.st_ino != cached.inode ||
+        here.st_mtim.tv_sec != cached.changed.tv_sec || here.st_mtim.tv_nsec != cached.changed.tv_nsec)
+        cached = {here.st_dev, here.st_ino, here.st_mtim, std::make_unique<CaseInsensitiveFolder>(".")};
+    return cached.folder->find(name);
 }
 
 }  // namespace korvane

@@ -29,7 +29,8 @@ private:
 
 std::string foldCase(std::string_view text);
 
-// Looks a bare file name up in the current working directory.
+// Looks a bare file name up in the current working directory, and names the file relative to
+// it ("./Name"), so that it opens however long the folder's own path.
 std::optional<std::filesystem::path> findInWorkingDir(std::string_view name);
 
 }  // namespace korvane

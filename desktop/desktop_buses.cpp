@@ -1,5 +1,7 @@
 #include "desktop/desktop_buses.h"
 
+#include "desktop/sdl_subsystems.h"
+
 #include <dbus/dbus.h>
 
 #include <cstdlib>
@@ -13,13 +15,16 @@ namespace korvane {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 std::string escapedSocket(const std::filesystem::path& socket) {
     const std::unique_ptr<char, decltype(&dbus_free)> escaped(dbus_address_escape_value(socket.c_str()), &dbus_free);
     return escaped ? "unix:path=" + std::string(escaped.get()) : "";
 }
 
 // Where the address is not given, libdbus goes to the user bus of systemd and its likes.
-std::string userBusAddress() {
+std::string sessionBusAddress() {
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return address;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) return "";
     const std::filesystem::path bus = std::filesystem::path(runtime) / "bus";
@@ -27,72 +32,113 @@ std::string userBusAddress() {
     return std::filesystem::is_socket(bus, error) ? escapedSocket(bus) : "";
 }
 
-// The system bus has one well-known place; with nothing there, libdbus fails at once.
-std::string systemBusAddress() { return escapedSocket("/var/run/dbus/system_bus_socket"); }
+constexpr const char* kA11yService = "org.a11y.Bus";
+constexpr const char* kA11yPath = "/org/a11y/bus";
 
-// The two buses differ only in where libdbus looks for them.
-struct Bus {
-    const char* variable;
-    std::string (*otherwise)();
+struct Message {
+    DBusMessage* m;
+    explicit Message(DBusMessage* message) : m(message) {}
+    Message(const Message&) = delete;
+    ~Message() {
+        if (m) dbus_message_unref(m);
+    }
 };
-constexpr Bus kSession{"DBUS_SESSION_BUS_ADDRESS", userBusAddress};
-constexpr Bus kSystem{"DBUS_SYSTEM_BUS_ADDRESS", systemBusAddress};
 
-std::string addressOf(const Bus& bus) {
-    if (const char* address = std::getenv(bus.variable); address && *address) return address;
-    return bus.otherwise();
+// One call, answered within what is left until `deadline` or not at all.
+Message call(DBusConnection* connection, const Message& request, Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (!request.m || left <= 0) return Message(nullptr);
+    // Without an error to fill, libdbus drops whatever went wrong: all that counts is an answer.
+    return Message(dbus_connection_send_with_reply_and_block(connection, request.m, static_cast<int>(left), nullptr));
 }
 
-// Connects as Qt and SDL would, and says hello: a bus that has stopped takes in the
-// connection and never answers. The hello is sent by hand, not through dbus_bus_register,
-// which holds a lock of the whole process until the answer comes and so would keep Qt and
-// SDL from every bus, the good one too, for as long as a silent one takes to time out.
-BusAnswer ask(const std::string& address, std::chrono::milliseconds wait) {
+Message methodCall(const char* service, const char* path, const char* interface, const char* method) {
+    return Message(dbus_message_new_method_call(service, path, interface, method));
+}
+
+bool screenReaderOn(DBusConnection* connection, Clock::time_point deadline) {
+    Message get = methodCall(kA11yService, kA11yPath, DBUS_INTERFACE_PROPERTIES, "Get");
+    const char* interface = "org.a11y.Status";
+    const char* property = "ScreenReaderEnabled";
+    if (!get.m || !dbus_message_append_args(get.m, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property,
+                                            DBUS_TYPE_INVALID))
+        return false;
+    const Message reply = call(connection, get, deadline);
+    DBusMessageIter iter, value;
+    if (!reply.m || !dbus_message_iter_init(reply.m, &iter) || dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_VARIANT)
+        return false;
+    dbus_message_iter_recurse(&iter, &value);
+    if (dbus_message_iter_get_arg_type(&value) != DBUS_TYPE_BOOLEAN) return false;
+    dbus_bool_t on = FALSE;
+    dbus_message_iter_get_basic(&value, &on);
+    return on;
+}
+
+// Asks as a screen reader's desktop would be asked. The connection is private and its hello
+// sent by hand, not through dbus_bus_register, which holds a lock of the whole process until
+// the answer comes.
+bool askForScreenReader(const std::string& address, Clock::time_point deadline) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error);
-    if (!connection) {
-        dbus_error_free(&error);
-        return BusAnswer::Refusing;
-    }
-    DBusMessage* hello = dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello");
-    DBusMessage* reply =
-        hello ? dbus_connection_send_with_reply_and_block(connection, hello, static_cast<int>(wait.count()), &error)
-              : nullptr;
-    const bool answered = reply != nullptr;
-    if (reply) dbus_message_unref(reply);
-    if (hello) dbus_message_unref(hello);
     dbus_error_free(&error);
+    if (!connection) return false;
+    const bool on =
+        call(connection, methodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"), deadline).m &&
+        screenReaderOn(connection, deadline);
     dbus_connection_close(connection);
     dbus_connection_unref(connection);
-    return answered ? BusAnswer::Answering : BusAnswer::Silent;
+    return on;
 }
 
 // Even the connecting can wait on a stalled bus, so the question is asked on a thread of its
 // own; one left unanswered stays behind with its bus, and ends with the program.
-std::future<BusAnswer> askAside(const std::string& address, std::chrono::milliseconds wait) {
-    std::packaged_task<BusAnswer()> question([address, wait] { return ask(address, wait); });
-    std::future<BusAnswer> answer = question.get_future();
+bool screenReaderAnswers(const std::string& address, std::chrono::milliseconds wait) {
+    const auto deadline = Clock::now() + wait;
+    std::packaged_task<bool()> question([address, deadline] { return askForScreenReader(address, deadline); });
+    std::future<bool> answer = question.get_future();
     std::thread(std::move(question)).detach();
-    return answer;
+    return answer.wait_until(deadline) == std::future_status::ready && answer.get();
 }
 
-BusAnswer settle(const Bus& bus, std::future<BusAnswer>& answer, std::chrono::steady_clock::time_point deadline) {
-    BusAnswer result = BusAnswer::None;
-    if (answer.valid())
-        result = answer.wait_until(deadline) == std::future_status::ready ? answer.get() : BusAnswer::Silent;
-    if (result == BusAnswer::None || result == BusAnswer::Silent) setenv(bus.variable, kNoBus, 1);
-    return result;
+// SDL's start asks for the session bus once, and where that fails goes without D-Bus for the
+// rest of the run: it is made to fail, here, before anything else of the game uses libdbus,
+// which then forgets the address it was given.
+void startSdlWithoutBuses() {
+    setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
+    SdlSubsystems{0};
+    dbus_shutdown();
 }
 
 }  // namespace
 
 DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    std::future<BusAnswer> session, system;
-    if (const std::string address = addressOf(kSession); !address.empty()) session = askAside(address, wait);
-    if (const std::string address = addressOf(kSystem); !address.empty()) system = askAside(address, wait);
-    return {settle(kSession, session, deadline), settle(kSystem, system, deadline)};
+    const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string session = sessionBusAddress();
+    const std::string givenAddress = given ? given : "";
+    startSdlWithoutBuses();
+    // Nothing of the game goes to the system bus.
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", kNoBus, 1);
+
+    DesktopBuses found;
+    const char* ownBus = std::getenv("AT_SPI_BUS_ADDRESS");
+    if (ownBus && *ownBus) {
+        found.accessibilityBus = ownBus;  // the player's own way to the screen reader
+    } else if (!session.empty()) {
+        // As Qt's bridge does, the setting turns accessibility on without a screen reader.
+        found.screenReader =
+            std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr || screenReaderAnswers(session, wait);
+    }
+    // Only a screen reader's player has Qt go to the session bus, for its accessibility
+    // bridge; everyone else's game is off it for good.
+    if (found.screenReader) {
+        found.accessibilityBus = session;
+        if (given)
+            setenv("DBUS_SESSION_BUS_ADDRESS", givenAddress.c_str(), 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    return found;
 }
 
 }  // namespace korvane

@@ -1,32 +1,29 @@
 #pragma once
 #include <chrono>
+#include <string>
 
 namespace korvane {
 
-// The game needs nothing of the desktop's D-Bus buses, but Qt (for accessibility) and SDL
-// reach for them as they start, and each waits for as long as a bus takes to answer. Worse,
-// libdbus holds one lock of the whole process while it connects to a bus, so SDL waiting on a
-// hung system bus on its own thread holds Qt's session bus, and with it the window, too.
-// Before either starts, the game asks both buses once, briefly, and settles what they find.
-enum class BusAnswer {
-    Answering,  // left as it is: accessibility and the rest work as on any desktop
-    Refusing,   // an address where nothing listens: every library fails at once by itself
-    Silent,     // took in the call but did not answer in time: the game goes without it
-    None,       // no address and no user bus: the game goes without, starting none
-};
-
+// The game needs nothing of the desktop's D-Bus buses but the way to a screen reader. Qt's
+// accessibility bridge and SDL reach for the session and system buses as they start, and
+// libdbus holds one lock of the whole process while it connects to one, so a bus that hangs
+// at any moment, even after answering, held SDL's start on its thread, Qt's bus thread behind
+// that lock and the window behind Qt. A question answered once is no promise about the next,
+// so the game keeps SDL off both buses for good (SDL's start is made to find no session bus,
+// and then goes without D-Bus for the whole run), and Qt off both unless a screen reader is
+// on: the game asks the session bus that itself, before Qt starts, on a thread of its own and
+// by a private connection that takes none of libdbus's process-wide locks.
 struct DesktopBuses {
-    BusAnswer session;
-    BusAnswer system;
+    bool screenReader = false;     // the desktop said a screen reader is on, in time
+    std::string accessibilityBus;  // where Qt's bridge goes; empty: nowhere
 };
 
-// Without a session bus to go to, libdbus would start one of its own for the game, a
-// dbus-daemon that outlives it; a silent bus would hold the game's start for as long as it
-// stays silent. In those cases the libraries are given an address that nothing connects to,
-// and fail at once. Both buses are asked at once, so the start waits at most `wait`.
+// Must run before anything else of the game uses libdbus or SDL. Waits at most `wait` for the
+// session bus's answer; a bus that does not answer in time is left behind with its question,
+// and the game goes without accessibility.
 DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait = std::chrono::milliseconds(1000));
 
-// The address that settleDesktopBuses leaves for a bus the game goes without.
+// The address that settleDesktopBuses leaves the libraries for a bus they go without.
 inline constexpr const char* kNoBus = "disabled:";
 
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #include "fleet/catalogue.h"
 
+#include "common/game_sounds.h"
+
 namespace korvane {
 
 namespace {
@@ -12,8 +14,8 @@ struct ShipDesign {
 };
 
 constexpr std::array<ShipDesign, 2> kShips = {{
-    {"Light attack Craft", 75, 6, 5, 15, 7, 5, 4, laser::UltraPulse, 9, 5, "2", "Ship2.Wav"},
-    {"The Shuttle", 200, 15, 4, 25, 5, 3, 8, laser::StandardPulse, 4, 5, "1", "Ship1.Wav"},
+    {"Light attack Craft", 75, 6, 5, 15, 7, 5, 4, laser::UltraPulse, 9, 5, "2", sounds::kFighterEngine},
+    {"The Shuttle", 200, 15, 4, 25, 5, 3, 8, laser::StandardPulse, 4, 5, "1", sounds::kShuttleEngine},
 }};
 
 constexpr std::array<const char*, 5> kLaserTexts = {

@@ -79,6 +79,10 @@ void ActivateSelection(World& w, SelectionModel& s, const PictureSource& load) {
         guarded([&] {
             s.panel[index(side)].choice = load(shipPictureName(w.catalogue, static_cast<int>(checkedEntry(entryOf(w, side))), side));
         });
+    CentreChoices(s);
+}
+
+void CentreChoices(SelectionModel& s) {
     for (SelectionPanel& panel : s.panel) guarded([&] { centreChoice(panel); });
 }
 

@@ -33,6 +33,9 @@ void CreateSelection(World& w, SelectionModel& s, const PictureSource& load);
 // Activation: first available ships, crossed-out panels, disabled Play!; every step on its
 // own, so a picture that fails to load is skipped.
 void ActivateSelection(World& w, SelectionModel& s, const PictureSource& load);
+// Both players' pictures centred in their boxes, as the activation leaves them; the screen
+// does it as it is shown too, where activation comes late or never.
+void CentreChoices(SelectionModel& s);
 // Next (+1) or Previous (-1) for one player, skipping lost ships, with the ship's sound.
 void StepChoice(World& w, SelectionModel& s, Side side, int direction, const PictureSource& load);
 // The 50 ms refresh of the information labels.

@@ -9,22 +9,28 @@
 namespace korvane {
 
 namespace {
-QSize screenSize(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+const QScreen* screenOf(const QWidget& window) {
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// Centred on the screen by `centredBy` (the window's inner or outer size); but a window whose
+// outer size is larger than the screen's available area, along either way, starts at that
+// area's edge along it, so that its title bar and its top left are never off the screen (a
+// scale factor of 2 on an 800 x 600 screen makes the selection screen larger than it).
+void centre(QWidget& window, QSize centredBy) {
+    const QScreen* screen = screenOf(window);
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    const QSize outer = window.frameGeometry().size();
+    const int x = outer.width() > available.width() ? available.left() : size.width() / 2 - centredBy.width() / 2;
+    const int y = outer.height() > available.height() ? available.top() : size.height() / 2 - centredBy.height() / 2;
+    window.move(x, y);
 }
 }  // namespace
 
-void centreByInnerSize(QWidget& window) {
-    const QSize screen = screenSize(window);
-    window.move(screen.width() / 2 - window.width() / 2, screen.height() / 2 - window.height() / 2);
-}
+void centreByInnerSize(QWidget& window) { centre(window, window.size()); }
 
-void centreByOuterSize(QWidget& window) {
-    const QSize screen = screenSize(window);
-    const QRect outer = window.frameGeometry();
-    window.move(screen.width() / 2 - outer.width() / 2, screen.height() / 2 - outer.height() / 2);
-}
+void centreByOuterSize(QWidget& window) { centre(window, window.frameGeometry().size()); }
 
 Qt::WindowFlags noTitleBarFlags() {
     Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint;

@@ -238,6 +238,12 @@ void SelectionScreen::showModel() {
 }
 
 bool SelectionScreen::event(QEvent* event) {
+    // Centred as shown, for a window system that activates the window late or never; the
+    // activation then finds them centred already.
+    if (event->type() == QEvent::Show && !director_.ending()) {
+        CentreChoices(model_);
+        showModel();
+    }
     if (event->type() == QEvent::WindowActivate && !director_.ending() && director_.isActivation(this)) runActivation();
     return QWidget::event(event);
 }

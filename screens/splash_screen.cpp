@@ -1,6 +1,7 @@
 #include "screens/splash_screen.h"
 
 #include "common/builtin_art.h"
+#include "common/game_sounds.h"
 #include "common/sound_player.h"
 #include "screens/screen_director.h"
 #include "screens/screen_placement.h"
@@ -72,7 +73,7 @@ SplashScreen::SplashScreen(ScreenDirector& director, SoundPlayer& sound)
     timer1_.start();
 
     centreByInnerSize(*this);
-    sound_.play("Start.Wav");
+    sound_.play(sounds::kStart);
 }
 
 void SplashScreen::timeUp() {

@@ -20,8 +20,8 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev qt6-qpa-plugins
   xvfb xdotool x11-utils imagemagick wmctrl
-  openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11
-  weston xwayland
+  openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11 at-spi2-core
+  weston xwayland locales
   pulseaudio pulseaudio-utils sox python3
   valgrind clang libclang-rt-14-dev time
   desktop-file-utils appstream lintian devscripts mandoc groff man-db file
@@ -43,10 +43,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The tests run the game in a Turkish locale too, where the capital of 'i' is not 'I'.
+generate_locales() {
+  [ "${1:-test}" = test ] || return 0
+  locale -a 2>/dev/null | grep -qix 'tr_TR.utf8' && return 0
+  "${as_root[@]}" localedef -i tr_TR -c -f UTF-8 -A /usr/share/locale/locale.alias tr_TR.UTF-8
+}
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+generate_locales "${1:-test}"

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -97,13 +98,14 @@ public:
 
     bool isOpen() const { return open_; }
 
-    bool open() {
+    bool open(const SoundServerSigns& signs) {
         if (!sdl_) {
             sdl_.emplace(SDL_INIT_AUDIO);
             if (!sdl_->started()) {
                 sdl_.reset();
                 return false;
             }
+            if (signs.listening()) preferTheServersOwnDriver();
         }
         if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
@@ -153,6 +155,18 @@ public:
     }
 
 private:
+    // SDL's ALSA driver reaches a sound server through ALSA's plugin for it (where the server
+    // was slow to answer SDL's own driver, or where the player named ALSA), and when that
+    // server dies it writes "ALSA write failed (unrecoverable)" to standard error itself,
+    // past every handler of SDL's and of ALSA's. Where a server listens, the game goes to it
+    // by SDL's own driver for it, and keeps ALSA only where none of those starts.
+    static void preferTheServersOwnDriver() {
+        const char* current = SDL_GetCurrentAudioDriver();
+        if (!current || std::strcmp(current, "alsa") != 0) return;
+        for (const char* driver : {"pulseaudio", "pipewire", "alsa"})
+            if (SDL_AudioInit(driver) == 0) return;
+    }
+
     AudioOutput::Shared& shared_;
     std::optional<SdlSubsystems> sdl_;
     bool open_ = false;
@@ -231,7 +245,7 @@ private:
 
     void tryToOpen() {
         lastAttempt_ = Clock::now();
-        if (device_.open()) {
+        if (device_.open(signs_)) {
             device_.load(files_);
             state_ = State::Open;
             lastSound_ = Clock::now();

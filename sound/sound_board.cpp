@@ -2,9 +2,8 @@
 
 #include "common/file_bytes.h"
 #include "common/file_lookup.h"
+#include "common/game_sounds.h"
 #include "sound/wav_check.h"
-
-#include <filesystem>
 
 namespace korvane {
 
@@ -33,13 +32,8 @@ void SoundBoard::play(std::string_view fileName) {
     if (const int sound = soundFor(fileName); sound >= 0) output_.play(sound);
 }
 
-void SoundBoard::preloadWorkingDir() {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(std::filesystem::current_path(error), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (foldCase(name).ends_with(".wav")) soundFor(name);
-    }
+void SoundBoard::preloadGameSounds() {
+    for (const char* name : sounds::kAll) soundFor(name);
 }
 
 }  // namespace korvane

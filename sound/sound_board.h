@@ -17,8 +17,11 @@ public:
     SoundBoard() = default;
 
     void play(std::string_view fileName) override;
-    // Reads every WAV of the working directory now, so the first play of each is instant.
-    void preloadWorkingDir();
+    // Reads the game's own sounds now, so the first play of each is instant. Nothing else
+    // of the folder is read: a player's folder may hold any number of other WAV files.
+    void preloadGameSounds();
+    // Reads one file now, as a play would.
+    void preload(std::string_view fileName) { soundFor(fileName); }
 
     // How many different files have been found playable.
     int playableFiles() const { return playable_; }

@@ -1,9 +1,13 @@
 #include "sound/sound_server_signs.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace korvane {
@@ -41,6 +45,24 @@ bool SoundServerSigns::changed() {
     const bool differs = now != last_;
     last_ = std::move(now);
     return differs || unwatchable_;
+}
+
+bool SoundServerSigns::listening() const {
+    for (const std::string& path : paths_) {
+        sockaddr_un address{};
+        if (path.size() >= sizeof(address.sun_path)) continue;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        // A socket left behind by a server that died refuses at once; a full backlog says
+        // someone listens. Neither waits.
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (probe < 0) continue;
+        const int result = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        const bool answered = result == 0 || errno == EAGAIN;
+        close(probe);
+        if (answered) return true;
+    }
+    return false;
 }
 
 }  // namespace korvane

@@ -15,6 +15,8 @@ public:
     // True when the sockets differ from the last call's: one has appeared, gone or been made
     // anew. Also true while a server is named that no file stands for (a network address).
     bool changed();
+    // True when a server takes connections on one of the sockets now.
+    bool listening() const;
 
 private:
     std::vector<std::string> paths_;

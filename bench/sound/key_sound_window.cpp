@@ -37,7 +37,7 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     korvane::SoundBoard sound;
-    sound.preloadWorkingDir();
+    sound.preloadGameSounds();
     KeySoundWindow window(sound);
     window.resize(200, 100);
     window.show();

@@ -1,3 +1,6 @@
+#include "assets/sounds.h"
+#include "common/file_lookup.h"
+#include "common/game_sounds.h"
 #include "common/little_endian.h"
 #include "tests/assets/generated_folder.h"
 
@@ -8,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +111,16 @@ TEST(Sounds, NoTwoAreTheSame) {
             EXPECT_FALSE(GeneratedFolder::get().file(a.name) == GeneratedFolder::get().file(b.name)) << a.name << " and " << b.name;
         }
     }
+}
+
+// The generator makes the sounds the game plays, each once, and no other: the game reads no
+// other, and plays by these names, letter case aside.
+TEST(Sounds, TheGeneratorMakesTheGameSoundsAndNoOther) {
+    std::multiset<std::string> made, played;
+    for (const assets::Sound& sound : assets::synthesiseSounds()) made.insert(foldCase(sound.name));
+    for (const char* name : sounds::kAll) played.insert(foldCase(name));
+    EXPECT_EQ(made, played);
+    EXPECT_EQ(std::set<std::string>(played.begin(), played.end()).size(), played.size());
 }
 
 TEST(WavReader, RefusesWhatIsNotACompleteWav) {

@@ -1,6 +1,7 @@
 // Broken sound files: silence, not a word on standard output or error, and the game goes
 // on. In process through the sound board, and with the real program offscreen for the
 // start sound; with an audio device when the test is run under with_audio.sh, and without.
+#include "common/game_sounds.h"
 #include "sound/sound_board.h"
 #include "sound/wav_check.h"
 #include "tests/broken_files/case_name.h"
@@ -48,7 +49,7 @@ TEST_P(SoundAtPlay, TheSoundBoardPlaysItOrStaysSilentWithoutAWord) {
     ::testing::internal::CaptureStderr();
     {
         SoundBoard board;
-        board.preloadWorkingDir();
+        board.preloadGameSounds();
         if (audioExpected()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return board.counts().deviceOpen; }, 5000))
                 << "the test's sound server gives no audio device";
@@ -89,6 +90,37 @@ TEST_P(StartSound, TheProgramGoesOnWithoutAWord) {
     EXPECT_FALSE(game.waitForExit(5000)) << "ended with status " << game.exitCode() << ": " << game.stderrText();
     const std::vector<std::string> said = game.gameOutputLines();
     EXPECT_TRUE(said.empty()) << said.front();
+}
+
+const SoundFile& goodSound() {
+    for (const SoundFile& sound : soundFiles())
+        if (sound.good) return sound;
+    throw std::logic_error("no good sound among the cases");
+}
+
+// The game reads the sounds it plays and nothing else of its folder, where a player may keep
+// any number of other WAV files, large ones too. Counted as the program starts, in process.
+TEST(OtherWavFiles, AreNotReadAtStart) {
+    for (const bool withGameSounds : {false, true}) {
+        SCOPED_TRACE(withGameSounds ? "beside the game's own sounds" : "alone");
+        ScratchFolder folder(withGameSounds ? "other-wavs-beside" : "other-wavs-alone");
+        writeShipPictures(folder.path());
+        for (const char* other : {"Extra.wav", "MUSIC.WAV", "Hit3.wav", "Start2.Wav"})
+            writeSound(folder.path(), other, goodSound());
+        std::size_t ours = 0;
+        if (withGameSounds)
+            for (const char* name : sounds::kAll) {
+                writeSound(folder.path(), name, goodSound());
+                ++ours;
+            }
+        const fs::path previous = fs::current_path();
+        fs::current_path(folder.path());
+        {
+            Program program;
+            EXPECT_EQ(program.sound().playableFiles(), static_cast<int>(ours));
+        }
+        fs::current_path(previous);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenSounds, StartSound, ::testing::Range(0, static_cast<int>(soundFiles().size())),

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The desktop's D-Bus buses as players' desktops have them. A session bus that answers: the
-# game is on it, as the desktop's accessibility tools expect. None at all: the game starts,
-# and starts no bus of its own. One that has stopped answering (a hung bus takes in a
-# connection and never replies): the game starts and plays without it, and the window-system
-# close still ends it. A system bus that has stopped answering, beside a session bus that
-# answers: the same, and the game is still on the session bus.
+# The desktop's D-Bus buses as players' desktops have them. SDL keeps off both buses for good,
+# whatever they do, and so does Qt unless a screen reader is on, which the game asks the
+# session bus once, aside. A session bus with a screen reader on: Qt alone is on the session
+# bus, and the game is among the screen reader's applications on the accessibility bus; with
+# none on, the game is on neither. No bus at all: the game starts, and starts no bus of its own. One that has stopped
+# answering (a hung bus takes in a connection and never replies), or a system bus that has:
+# the game starts and plays without it, and the window-system close still ends it. A bus that
+# answers the first connection and no other, session or system: the same.
 # Usage: desktop_buses.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin desktop_buses "$@"
@@ -13,15 +15,46 @@ command -v dbus-daemon >/dev/null && command -v dbus-send >/dev/null || { e2e_lo
 BUS_PIDS=()
 trap 'for pid in "${BUS_PIDS[@]}"; do kill -CONT "$pid"; kill "$pid"; done 2>/dev/null; e2e_cleanup' EXIT
 
+# A session bus that starts no service of its own accord: with at-spi2-core installed, the
+# usual one would start an accessibility bus for the first question about it.
+BUS_CONFIG=$E2E_WORK/bus.conf
+cat >"$BUS_CONFIG" <<'EOF'
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+
 # A bus of the test's own in the work folder: sets BUS_ADDRESS and BUS_PID. It stands in for
 # the system bus too, since libdbus asks the same of both.
 bus_start() {
     local lines
-    lines=$(dbus-daemon --session --fork --address="unix:path=$E2E_WORK/$1.socket" --print-address=1 --print-pid=1) ||
+    lines=$(dbus-daemon --config-file="$BUS_CONFIG" --fork --address="unix:path=$E2E_WORK/$1.socket" --print-address=1 \
+        --print-pid=1) ||
         e2e_abort "dbus-daemon did not start"
     BUS_ADDRESS=$(grep -v '^[0-9]*$' <<<"$lines" | head -n1)
     BUS_PID=$(grep '^[0-9][0-9]*$' <<<"$lines" | head -n1)
     BUS_PIDS+=("$BUS_PID")
+}
+
+# A bus that answers the first connection made to it and no other: the real bus of
+# bus_start behind a relay of the test's own. Sets BUS_ADDRESS to the relay's, and
+# RELAY_LOG to where the relay writes each connection it takes in.
+bus_answering_once() {
+    bus_start "$1-behind"
+    local socket="$E2E_WORK/$1.socket"
+    RELAY_LOG="$E2E_WORK/$1.connections"
+    : >"$RELAY_LOG"
+    python3 "$(dirname "$0")/bus_answering_once.py" "$socket" "$BUS_ADDRESS" "$RELAY_LOG" &
+    BUS_PIDS+=("$!")
+    for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
+    [ -S "$socket" ] || e2e_abort "the relay did not start"
+    BUS_ADDRESS="unix:path=$socket"
 }
 
 # How many connections the program holds on the bus at $1.
@@ -50,15 +83,79 @@ close_and_expect_exit() {
     e2e_expect_quiet_stderr
 }
 
-e2e_log "--- a bus that answers"
-bus_start answering
-E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS")
-if start_and_close answering; then
-    on_bus=$(connections_of_game "$BUS_ADDRESS")
-    [ "$on_bus" -ge 1 ] && e2e_log "ok: the program holds $on_bus connection(s) on the bus" ||
-        e2e_fail "the program is not on the session bus that answers"
-    close_and_expect_exit
-fi
+# The desktop's accessibility bus, as at-spi-bus-launcher gives it, on the session bus at $1:
+# sets A11Y_ADDRESS. $2 is on or off: whether a screen reader is said to be on.
+a11y_start() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || e2e_abort "no at-spi-bus-launcher (at-spi2-core) here"
+    mkdir -p "$E2E_WORK/a11y-runtime"
+    DBUS_SESSION_BUS_ADDRESS="$1" XDG_RUNTIME_DIR="$E2E_WORK/a11y-runtime" GSETTINGS_BACKEND=memory \
+        "$launcher" --launch-immediately >"$E2E_WORK/a11y.log" 2>&1 &
+    BUS_PIDS+=("$!")
+    A11Y_ADDRESS=""
+    for _ in $(seq 50); do
+        A11Y_ADDRESS=$(dbus-send --bus="$1" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            2>/dev/null | awk -F'"' '/string/ {print $2}')
+        [ -n "$A11Y_ADDRESS" ] && break
+        sleep 0.1
+    done
+    [ -n "$A11Y_ADDRESS" ] || e2e_abort "the accessibility bus did not start"
+    [ "$2" = on ] && value=true || value=false
+    dbus-send --bus="$1" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:$value >/dev/null ||
+        e2e_abort "the screen reader could not be set $2"
+    # The registry of accessible applications, started as a desktop starts it before any.
+    dbus-send --bus="$A11Y_ADDRESS" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.a11y.atspi.Accessible.GetChildren >/dev/null || e2e_abort "no accessibility registry"
+}
+
+# The names the program holds on the bus at $1.
+names_of_game() {
+    local name pid
+    for name in $(dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames |
+        grep -o '":[0-9.]*"' | tr -d '"'); do
+        pid=$(dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / \
+            org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" 2>/dev/null | awk '/uint32/ {print $2}')
+        [ "$pid" = "$GAME_PID" ] && echo "$name"
+    done
+}
+
+# Whether the program is among the applications the accessibility registry knows.
+registered_for_screen_reader() {
+    local children name
+    children=$(dbus-send --bus="$A11Y_ADDRESS" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren | grep -o '":[0-9.]*"' | tr -d '"')
+    for name in $(names_of_game "$A11Y_ADDRESS"); do grep -qx "$name" <<<"$children" && return 0; done
+    return 1
+}
+
+# $1: what the case says; $2 and $3: how many connections the game holds on the session bus
+# and on the accessibility bus, against what they should be.
+expect_connections() {
+    local on_session on_a11y
+    on_session=$(connections_of_game "$SESSION")
+    on_a11y=$(connections_of_game "$A11Y_ADDRESS")
+    [ "$on_session" -eq "$2" ] && [ "$on_a11y" -ge "$3" ] && { [ "$3" -gt 0 ] || [ "$on_a11y" -eq 0 ]; } &&
+        e2e_log "ok: $1: $on_session connection(s) on the session bus, $on_a11y on the accessibility bus" ||
+        e2e_fail "$1: $on_session connection(s) on the session bus (want $2), $on_a11y on the accessibility bus (want ${3}$([ "$3" -gt 0 ] && echo ' or more'))"
+}
+
+for reader in on off; do
+    e2e_log "--- a session bus that answers, a screen reader $reader"
+    bus_start "answering-$reader"
+    SESSION=$BUS_ADDRESS
+    a11y_start "$SESSION" "$reader"
+    E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$SESSION")
+    if start_and_close "answering-$reader"; then
+        [ "$reader" = on ] && want=1 || want=0
+        expect_connections "screen reader $reader" "$want" "$want"
+        if [ "$reader" = on ]; then
+            registered_for_screen_reader && e2e_log "ok: the screen reader knows the program" ||
+                e2e_fail "the program is not among the screen reader's applications"
+        fi
+        close_and_expect_exit
+    fi
+done
 
 e2e_log "--- no bus at all"
 E2E_GAME_UNSET=(DBUS_SESSION_BUS_ADDRESS)
@@ -90,13 +187,28 @@ start_and_close stopped && play_and_close
 
 e2e_log "--- a system bus that has stopped answering, beside a session bus that answers"
 bus_start session
-session=$BUS_ADDRESS
+SESSION=$BUS_ADDRESS
+a11y_start "$SESSION" on
 bus_start system
 kill -STOP "$BUS_PID"
-E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$session" DBUS_SYSTEM_BUS_ADDRESS="$BUS_ADDRESS")
+E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$SESSION" DBUS_SYSTEM_BUS_ADDRESS="$BUS_ADDRESS")
 if start_and_close system-stopped; then
-    [ "$(connections_of_game "$session")" -ge 1 ] && e2e_log "ok: the program is on the session bus" ||
-        e2e_fail "the program is not on the session bus beside the stopped system bus"
+    expect_connections "beside the stopped system bus" 1 1
     play_and_close
 fi
+
+# One answer is no promise: a bus that answered the first question may not answer the next.
+# Without a screen reader (where one is on, Qt's bridge goes to the session bus, as Qt has it).
+for bus in session system; do
+    e2e_log "--- a $bus bus that answers once and then stops"
+    bus_answering_once "$bus-once"
+    if [ "$bus" = session ]; then
+        E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS")
+    else
+        bus_start "$bus-once-session"
+        E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$E2E_WORK/$bus-once.socket")
+    fi
+    start_and_close "$bus-once" && play_and_close
+    e2e_log "the $bus bus took in: $(tr '\n' ';' <"$RELAY_LOG")"
+done
 e2e_finish

@@ -2,6 +2,8 @@
 // random over all 256 key codes, random ships, the computer on or off. Whatever the keys,
 // the numbers stay numbers, the shots stay within their pools and on the screen, the
 // status tick keeps its limits, and a destroyed ship is marked lost to its owner alone.
+#include "common/file_lookup.h"
+#include "common/game_sounds.h"
 #include "tests/play/game_runner.h"
 #include "tests/play/random_keys.h"
 #include "tests/play/world_numbers.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace korvane::testing {
@@ -115,6 +118,7 @@ void checkLostFlags(World& w, const RoundOutcome& outcome, int round, Faults& fa
 TEST(RandomPlay, TenThousandRoundsKeepTheRulesInvariants) {
     Faults fault;
     int rounds = 0, destructions = 0;
+    std::set<std::string> played;  // by folded name
     for (std::uint64_t seed = 1; rounds < kRounds; ++seed) {
         GameRunner game(30000.0 + static_cast<double>(seed) * 1.234, kCutOffTicks);
         RandomKeys keys(seed);
@@ -124,6 +128,8 @@ TEST(RandomPlay, TenThousandRoundsKeepTheRulesInvariants) {
         while (rounds < kRounds && !game.sideWithoutShips()) {
             const RoundOutcome outcome = game.play(randomRoundSetup(game, keys.random()));
             checkLostFlags(game.world(), outcome, ++rounds, fault);
+            for (const std::string& sound : game.host().sounds) played.insert(foldCase(sound));
+            game.host().sounds.clear();
             if (outcome.cutOff) break;  // a round is left only by a destruction: this game is over
             ++destructions;
         }
@@ -131,6 +137,14 @@ TEST(RandomPlay, TenThousandRoundsKeepTheRulesInvariants) {
     EXPECT_EQ(fault.count, 0) << fault.first.str();
     // Random keys must still get most rounds to their end, or the ends would go untested.
     EXPECT_GT(destructions, kRounds / 2);
+    // The sound board reads the game's sounds from one list at start, and nothing else: every
+    // sound the rules play is on it, and play reaches every battle sound on it.
+    std::set<std::string> listed;
+    for (const char* name : sounds::kAll) listed.insert(foldCase(name));
+    for (const std::string& sound : played) EXPECT_TRUE(listed.contains(sound)) << sound << " is played but not read";
+    for (const char* name : {sounds::kMissileFired, sounds::kHit, sounds::kShieldHit, sounds::kBeamOnHull,
+                             sounds::kOverload, sounds::kBurnOut})
+        EXPECT_TRUE(played.contains(foldCase(name))) << name << " was never played";
 }
 
 }  // namespace

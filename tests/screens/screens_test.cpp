@@ -1,6 +1,7 @@
 #include "tests/support/gui_fixture.h"
 
 #include "battle/routines.h"
+#include "screens/screen_placement.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -43,6 +44,29 @@ TEST_F(Screens, SelectionLabelsFillFromTheRefreshAndFollowNext) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 2) == first; }, 1000));
     click("Command2", &selection);  // player 1's Previous wraps to the last
     EXPECT_EQ(selection.model().panel[0].choice.name, "Ship1a.bmp");
+}
+
+// Where the window system never activates the window (weston's headless back end), or does so
+// late, the ship pictures are centred in their boxes from the first look: the screen centres
+// them as it is shown, and its activation puts them where they already are.
+TEST_F(Screens, TheShipPicturesAreCentredInTheirBoxesFromTheFirstLookBeforeAnyActivation) {
+    program_->showSelection();  // shown; the window system's activation comes by the event loop
+    SelectionScreen* selection = program_->selection();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_FALSE(selection->isActiveWindow()) << "activated as it was shown: nothing left to compare";
+    QRect shown[2];
+    for (int player : {1, 2}) {
+        const auto* choice = selection->findChild<QLabel*>(QString("Choice%1").arg(player));
+        ASSERT_NE(choice, nullptr);
+        shown[player - 1] = choice->geometry();
+        const QRect box = choice->parentWidget()->rect();
+        EXPECT_LE(std::abs(2 * shown[player - 1].center().x() - box.width()), 2) << "player " << player;
+        EXPECT_LE(std::abs(2 * shown[player - 1].center().y() - box.height()), 2) << "player " << player;
+    }
+    activate(selection);
+    for (int player : {1, 2})
+        EXPECT_EQ(selection->findChild<QLabel*>(QString("Choice%1").arg(player))->geometry(), shown[player - 1])
+            << "player " << player << ": the activation moved the picture";
 }
 
 TEST_F(Screens, ComputerIconTogglesAndHidesForGoodAfterAnActivation) {
@@ -242,6 +266,38 @@ TEST_F(Screens, TheSplashGivesWayToTheSelectionScreen) {
     EXPECT_TRUE(program_->selection()->isVisible());
     EXPECT_EQ(program_->splash(), nullptr);
     EXPECT_EQ(visibleTopLevels("Form2"), 0);
+}
+
+// A screen that fits is centred, as it always was; one larger than the screen's available
+// area along a way (a scale factor of 2 on a small screen) starts at that area's edge there,
+// so that its title bar and its top left are on the screen.
+TEST(ScreenPlacement, AWindowLargerThanTheAvailableAreaStartsAtItsTopLeft) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect available = screen->availableGeometry();
+    const QSize whole = screen->geometry().size();
+    struct Case {
+        const char* what;
+        QSize size;
+        bool wide, tall;
+    };
+    const Case cases[] = {
+        {"fits", {300, 200}, false, false},
+        {"fits exactly", available.size(), false, false},
+        {"too wide", {available.width() + 290, 200}, true, false},
+        {"too tall", {300, available.height() + 98}, false, true},
+        {"too large both ways", available.size() + QSize(290, 98), true, true},
+    };
+    for (const Case& c : cases)
+        for (const auto& [how, centre] : {std::pair{"by inner size", &centreByInnerSize}, {"by outer size", &centreByOuterSize}}) {
+            SCOPED_TRACE(std::string(c.what) + ", centred " + how);
+            QWidget window;
+            window.resize(c.size);
+            centre(window);
+            const QPoint corner = window.frameGeometry().topLeft();
+            EXPECT_EQ(corner.x(), c.wide ? available.left() : whole.width() / 2 - c.size.width() / 2);
+            EXPECT_EQ(corner.y(), c.tall ? available.top() : whole.height() / 2 - c.size.height() / 2);
+        }
 }
 
 TEST(RealProgram, AShipPictureMissingAtTheSelectionScreensCreationEndsItWithStatusOne) {

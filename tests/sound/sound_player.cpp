@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     using namespace std::chrono_literals;
     korvane::SoundBoard board;
-    board.preloadWorkingDir();
+    board.preload(argv[1]);
     if (!std::getenv("KORVANE_SOUND_NO_WAIT"))
         for (int i = 0; i < 500 && !board.counts().deviceOpen; ++i) std::this_thread::sleep_for(10ms);
     const int count = std::atoi(argv[2]);

@@ -2,7 +2,10 @@
 """The game's sound as a player hears it, at a private PulseAudio null sink: every play of a
 long game heard in full and on time, two plays of one sound summed, and a sound server that
 is killed and comes back, or comes up only after the game has started.
-Usage: sound_test.py CASE PLAYER GAME_FOLDER SCRATCH   (CASE: lasting, after_silence, overlap, restart, late)"""
+The killed server is tried twice: as SDL finds the server by itself, and where SDL is told to
+use ALSA (whose plugin for the server would write its own complaint to standard error).
+Usage: sound_test.py CASE PLAYER GAME_FOLDER SCRATCH
+(CASE: lasting, after_silence, overlap, restart, restart_alsa, late)"""
 import contextlib
 import os
 import random
@@ -51,8 +54,10 @@ def write_noise(path, seconds):
 
 
 class Player:
-    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True):
+    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True, driver=None):
         env = dict(os.environ, PULSE_SERVER=server.address)
+        if driver:
+            env["SDL_AUDIODRIVER"] = driver
         if not wait:
             env["KORVANE_SOUND_NO_WAIT"] = "1"
         self.proc = subprocess.Popen([player, name, str(count), str(spacing_ms)], cwd=folder, env=env,
@@ -180,16 +185,20 @@ def sound_once_the_server_is_up(player, game, scratch, what, before, count):
     expect_sound_back(recorder, calls, up, what)
 
 
-def restart(player, game, scratch):
+def restart(player, game, scratch, driver=None):
     """The server killed mid-game and started again: silence, not a word, then sound again."""
     def killed_mid_game(server, count):
         server.start()
-        play = Player(player, game, server, "ShHit.Wav", count, 300)
+        play = Player(player, game, server, "ShHit.Wav", count, 300, driver=driver)
         time.sleep(3)
         server.kill()
         time.sleep(2)
         return play
     sound_once_the_server_is_up(player, game, scratch, "came back", killed_mid_game, 50)
+
+
+def restart_alsa(player, game, scratch):
+    restart(player, game, scratch, driver="alsa")
 
 
 def late(player, game, scratch):
@@ -203,7 +212,8 @@ def late(player, game, scratch):
 
 def main():
     case, player, game, scratch = sys.argv[1:5]
-    {"lasting": lasting, "after_silence": after_silence, "overlap": overlap, "restart": restart, "late": late}[case](player, game, scratch)
+    {"lasting": lasting, "after_silence": after_silence, "overlap": overlap, "restart": restart,
+     "restart_alsa": restart_alsa, "late": late}[case](player, game, scratch)
     for failure in failures:
         print("FAILED:", failure)
     sys.exit(1 if failures else 0)
