@@ -1,10 +1,12 @@
 #include "app/program.h"
 #include "desktop/desktop_buses.h"
 #include "desktop/display_choice.h"
+#include "sound/audio_output.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    korvane::chooseSoundServerLatency();  // while the program has only this thread
     if (!korvane::chooseDisplay(argc, argv)) return 1;
     korvane::settleDesktopBuses();
     QApplication app(argc, argv);

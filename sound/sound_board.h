@@ -19,6 +19,8 @@ public:
     void play(std::string_view fileName) override;
     // Reads every WAV of the working directory now, so the first play of each is instant.
     void preloadWorkingDir();
+    // Keeps the device open, from a round's launch to its end: see AudioOutput::holdOpen.
+    void holdOpen(bool open) { output_.holdOpen(open); }
 
     // How many different files have been found playable.
     int playableFiles() const { return playable_; }
