@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 xvfb xdotool x11-utils imagemagick wmctrl
   openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11
   weston xwayland
-  pulseaudio pulseaudio-utils sox python3
+  pulseaudio pulseaudio-utils sox python3 python3-numpy
   valgrind clang libclang-rt-14-dev time
   desktop-file-utils appstream lintian mandoc groff man-db dpkg-dev file
   libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf
