@@ -4,7 +4,7 @@ long game heard in full, unbroken and on time, two plays of one sound summed, a 
 for while the server is stopped never heard late, and a sound server that is killed and comes
 back, or comes up only after the game has started.
 Usage: sound_test.py CASE PLAYER GAME_FOLDER SCRATCH
-       (CASE: lasting, after_silence, overlap, stalled, restart, late)"""
+       (CASE: lasting, after_silence, held_open, overlap, stalled, restart, late)"""
 import contextlib
 import os
 import random
@@ -53,13 +53,16 @@ def write_noise(path, seconds):
 
 
 class Player:
-    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True):
+    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True, hold_open=False):
         env = dict(os.environ, PULSE_SERVER=server.address)
         if not wait:
             env["KORVANE_SOUND_NO_WAIT"] = "1"
+        if hold_open:
+            env["KORVANE_SOUND_HOLD_OPEN"] = "1"
         self.proc = subprocess.Popen([player, name, str(count), str(spacing_ms)], cwd=folder, env=env,
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.calls = []
+        self.opens = None  # times the device was opened, once finished
 
     def next_call(self):
         """Waits for the next play to be asked for; its monotonic time."""
@@ -70,7 +73,10 @@ class Player:
         out, err = self.proc.communicate(timeout=120)
         check(self.proc.returncode == 0, f"the player ended with status {self.proc.returncode}")
         check(err == "", f"the game's sound said something: {err.strip()[:300]}")
-        return self.calls + [int(line) / 1e9 for line in out.split()]
+        lines = out.splitlines()
+        if lines and lines[-1].startswith("opens "):
+            self.opens = int(lines.pop().split()[1])
+        return self.calls + [int(line) / 1e9 for line in lines]
 
 
 @contextlib.contextmanager
@@ -101,16 +107,20 @@ def detector_finds_break_ups(reference):
           "the break-up check takes the sound's own quiet for a gap")
 
 
-def heard_in_full(player, game, scratch, count, spacing_ms):
-    """Plays of one sound in one process, each heard on time, to its end and without a gap."""
+def heard_in_full(player, game, scratch, count, spacing_ms, hold_open=False, opens=None):
+    """Plays of one sound in one process, each heard on time, to its end and without a gap;
+    the device opened `opens` times in all, where that is given."""
     path = os.path.join(game, "ShHit.Wav")
     expected = loud_length_ms(path)
     reference = rec.wav_samples(path)
     detector_finds_break_ups(reference)
     with recording(scratch) as (server, recorder):
-        calls = Player(player, game, server, "ShHit.Wav", count, spacing_ms).finish()
+        play = Player(player, game, server, "ShHit.Wav", count, spacing_ms, hold_open=hold_open)
+        calls = play.finish()
         recorder.stop()
         heard = rec.heard_after(recorder, calls, min(spacing_ms, 500) / 1000)
+    if opens is not None:
+        check(play.opens == opens, f"the device was opened {play.opens} times, not {opens}")
     samples = recorder.samples()
     check(len(calls) == count, f"{len(calls)} plays made of {count}")
     for n, found in enumerate(heard):
@@ -133,8 +143,14 @@ def lasting(player, game, scratch):
 
 
 def after_silence(player, game, scratch):
-    """Sounds after long quiet spells, when the device has been closed to spare the machine."""
-    heard_in_full(player, game, scratch, 3, 7000)
+    """Sounds after long quiet spells, when the device has been closed to spare the machine and
+    is opened again for each."""
+    heard_in_full(player, game, scratch, 3, 7000, opens=3)
+
+
+def held_open(player, game, scratch):
+    """The same quiet spells in a round: the device stays open, so no sound waits for it."""
+    heard_in_full(player, game, scratch, 3, 7000, hold_open=True, opens=1)
 
 
 def typical_rms(samples, begin, end, block=rec.RATE // 100):
@@ -259,7 +275,8 @@ def late(player, game, scratch):
 
 def main():
     case, player, game, scratch = sys.argv[1:5]
-    cases = {"lasting": lasting, "after_silence": after_silence, "overlap": overlap, "stalled": stalled,
+    cases = {"lasting": lasting, "after_silence": after_silence, "held_open": held_open, "overlap": overlap,
+             "stalled": stalled,
              "restart": restart, "late": late}
     cases[case](player, game, scratch)
     for failure in failures:
