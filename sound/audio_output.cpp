@@ -30,11 +30,13 @@ namespace {
 constexpr int kRate = 44100;
 // 256 frames, about 6 ms a buffer: a new sound waits behind little. What rides out a thread
 // held back by a busy machine is the sound server's queue instead, sized apart from the
-// buffer (kServerLatency): SDL would otherwise size it to the buffer, and 1024 frames, which
-// did hold it, made every sound wait behind some 40 ms.
+// buffer (kServerLatencyMs): SDL would size it to the buffer, so that only a large buffer held
+// a sound together, and every sound waited behind it (1024 frames: 28 ms from key to sound
+// at the median against 23 now, and still most sounds broken by a 15 ms hold).
 constexpr int kBufferFrames = 256;
 // The sound server's target latency, for PulseAudio and PipeWire's PulseAudio server alike:
-// 30 ms kept sounds whole with the game held back 15 ms at a time, every 170 ms.
+// at 30 ms all but one or two sounds of 50 stayed whole with the game held back 15 ms at a
+// time, every 170 ms.
 constexpr const char* kServerLatencyMs = "30";
 // A play that cannot start this soon after it was asked for is dropped: a sound heard after
 // its event has passed (a stalled server returning seconds later) is worse than none.
