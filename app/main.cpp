@@ -2,12 +2,14 @@
 #include "common/builtin_art.h"
 #include "desktop/desktop_buses.h"
 #include "desktop/display_choice.h"
+#include "sound/audio_output.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
 int main(int argc, char** argv) {
+    korvane::chooseSoundServerLatency();  // while the program has only this thread
     if (!korvane::chooseDisplay(argc, argv)) return 1;
     korvane::settleDesktopBuses();
     QApplication app(argc, argv);

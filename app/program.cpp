@@ -68,6 +68,7 @@ void Program::launchRound() {
     // second click through), set up or played, nor inside the last one's destruction.
     if (launching_ || world_.destructionRunning || battle_ || !selection_) return;
     launching_ = true;
+    sound_->holdOpen(true);
     runGuarded([&] {
         if (world_.screen->closed) world_.screen = std::make_shared<BattleModel>();
         battle_ = new BattleScreen(*this, *battleInput_, world_.screen);
@@ -100,6 +101,7 @@ void Program::closeHelp() { closeScreen(std::exchange(help_, nullptr)); }
 
 void Program::closeBattle() {
     if (!battle_) return;
+    sound_->holdOpen(false);
     battle_->markClosed();
     closeScreen(std::exchange(battle_, nullptr));
 }

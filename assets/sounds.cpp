@@ -70,18 +70,22 @@ std::vector<float> fighterEngine() {
     });
 }
 
-// A missile leaving its rail: a pop, then a hiss falling away with a dropping tone.
+// A missile leaving its rail: its motor lights with a whistle leaping up in pitch over a
+// bright hiss, then roars away, the whistle sinking and the hiss darkening as it recedes. Set
+// against the hit's dark thump, which starts at full strength and only falls.
 std::vector<float> missileLaunch() {
-    Filter hiss;
-    Oscillator tone;
-    LowPass pop;
+    Oscillator whistle, overtone, flutter;
+    Filter jet;
+    LowPass distance;
     Noise noise(0x7f1e);
     return render(0.5, [&](double t) mutable {
-        const double n = noise.white();
-        const double burst = pop(n, 900.0) * 2.5 * strike(t, 0.002, 0.02);
-        const double trail = hiss(n, glide(t, 0.4, 5500.0, 900.0), 0.3).low * strike(t, 0.015, 0.14);
-        const double whine = 0.22 * tone.sine(glide(t, 0.4, 1100.0, 320.0)) * strike(t, 0.02, 0.12);
-        return burst + trail + whine;
+        constexpr double kIgnition = 0.07;
+        const double pitch = t < kIgnition ? glide(t, kIgnition, 380.0, 1450.0) : glide(t - kIgnition, 0.43, 1450.0, 980.0);
+        const double tone = 0.45 * whistle.sine(pitch) + 0.15 * overtone.sine(pitch * 2.0);
+        const double hiss = jet(noise.white(), glide(t, 0.45, 3200.0, 1600.0) * (1 + 0.08 * flutter.sine(33.0)), 0.55).band * 1.4;
+        const double away = distance(tone + hiss, glide(t, 0.5, 9000.0, 1800.0));
+        const double lighting = std::sin(0.5 * std::numbers::pi * std::min(1.0, t / kIgnition));
+        return away * lighting * std::exp(-std::max(0.0, t - kIgnition) / 0.16);
     });
 }
 

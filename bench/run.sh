@@ -18,7 +18,7 @@ runs=${BENCH_RUNS:-3}
 echo "Building the bench tree in $build ..."
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANE_TICK_LOG=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target korvane korvane_bench_rules korvane_bench_paint korvane_x_measure \
-  korvane_bench_reference korvane_key_sound korvane_press_keys >/dev/null
+  korvane_bench_reference korvane_key_sound korvane_minimal_mixer korvane_press_keys >/dev/null
 # The generated pictures and sounds; without them the program gets plain pictures of the same names.
 cmake --build "$build" -j "$jobs" --target korvane_game_assets >/dev/null 2>&1 ||
   echo "The pictures could not be generated: measuring with plain ones."
@@ -70,9 +70,20 @@ round_start() {
 # Two virtual pads plugged in, player 2's presses timed by the probes inside the program.
 pads() { bash "$here/pad_figures.sh" "$build/app/korvane" "$work/game" "$work/pads"; }
 
-# A key pressed through XTest to the sound heard at a private PulseAudio server's null sink.
+# A key pressed through XTest to the sound heard at a private PulseAudio server's null sink:
+# the game's sound board and the minimal SDL_mixer program, in turn within each run.
 sound() {
-  bash "$here/sound/key_to_sound.sh" "$build/bench/korvane_key_sound" "$build/bench/korvane_press_keys" "$work/game" 30
+  local run entry program prefix rounds
+  for ((run = 1; run <= runs; run++)); do
+    for entry in "key_sound key_sound 2" "minimal_mixer mixer_sound 0"; do
+      read -r program prefix rounds <<<"$entry"
+      echo "  $program, run $run of $runs ..." >&2
+      bash "$here/sound/key_to_sound.sh" "$build/bench/korvane_$program" "$build/bench/korvane_press_keys" \
+        "$work/game" "$prefix" 30 "$rounds" 50 >"$work/sound-$program-$run.txt" ||
+        echo "  the run could not be measured" >&2
+    done
+  done
+  python3 "$here/sound/summarise_sound.py" "$work"/sound-*-*.txt
 }
 
 steps=(benchmarks screens round_start pads sound)

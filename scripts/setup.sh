@@ -22,7 +22,7 @@ test_packages=(
   xvfb xdotool x11-utils imagemagick wmctrl
   openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11 at-spi2-core
   weston xwayland locales
-  pulseaudio pulseaudio-utils sox python3
+  pulseaudio pulseaudio-utils sox python3 python3-numpy
   valgrind clang libclang-rt-14-dev time
   desktop-file-utils appstream lintian devscripts mandoc groff man-db file
   libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf

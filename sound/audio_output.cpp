@@ -11,8 +11,11 @@
 #endif
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -25,11 +28,19 @@ namespace korvane {
 namespace {
 
 constexpr int kRate = 44100;
-// 1024 frames, about 23 ms a buffer: the sound thread may be kept from running for some
-// 20 ms, as on a busy machine, before a sound breaks up; at 512 frames that was 12 ms, and it
-// happened. A sound is heard 25 to 28 ms after its key (at 512 frames, 10 ms). 256 frames
-// were measured at PulseAudio's null sink to hold every sound back by almost 400 ms.
-constexpr int kBufferFrames = 1024;
+// 256 frames, about 6 ms a buffer: a new sound waits behind little. What rides out a thread
+// held back by a busy machine is the sound server's queue instead, sized apart from the
+// buffer (kServerLatencyMs): SDL would size it to the buffer, so that only a large buffer held
+// a sound together, and every sound waited behind it (1024 frames: 28 ms from key to sound
+// at the median against 23 now, and still most sounds broken by a 15 ms hold).
+constexpr int kBufferFrames = 256;
+// The sound server's target latency, for PulseAudio and PipeWire's PulseAudio server alike:
+// at 30 ms all but one or two sounds of 50 stayed whole with the game held back 15 ms at a
+// time, every 170 ms.
+constexpr const char* kServerLatencyMs = "30";
+// A play that cannot start this soon after it was asked for is dropped: a sound heard after
+// its event has passed (a stalled server returning seconds later) is worse than none.
+constexpr auto kTooLate = std::chrono::milliseconds(150);
 // Enough for every sound of a busy round at once; the oldest gives way beyond that.
 constexpr int kChannels = 32;
 // With no device, the sound server's sockets are looked at this often, and SDL's audio is
@@ -48,15 +59,22 @@ constexpr auto kExitWait = std::chrono::milliseconds(250);
 // Everything the thread and the game share. The thread holds its own reference, so a
 // thread left behind at exit never touches freed memory.
 struct AudioOutput::Shared {
+    using Clock = std::chrono::steady_clock;
+    struct Request {
+        int sound;  // -1: a new file, to be loaded before the next play
+        Clock::time_point at;
+    };
     std::mutex lock;
     std::condition_variable wake;
     std::vector<QByteArray> files;    // by sound number; only ever grows
-    std::deque<int> requests;         // plays and new files waiting for the thread
+    std::deque<Request> requests;     // plays and new files waiting for the thread
+    bool holdOpen = false;
     bool deviceLost = false;
     bool stopping = false;
     bool stopped = false;
     std::condition_variable done;
     Counts counts;
+    std::atomic<std::uint64_t> lateInMixer{0};  // counted on SDL's audio thread
 };
 
 namespace {
@@ -144,14 +162,23 @@ public:
         }
     }
 
-    bool play(int sound) {
+    bool play(int sound, AudioOutput::Shared::Clock::time_point asked) {
         if (sound < 0 || static_cast<std::size_t>(sound) >= chunks_.size() || !chunks_[sound]) return false;
-        if (Mix_PlayChannel(-1, chunks_[sound], 0) >= 0) return true;
-        // Every channel busy: the sound that has played longest gives way.
-        const int oldest = Mix_GroupOldest(-1);
-        if (oldest < 0) return false;
-        Mix_HaltChannel(oldest);
-        return Mix_PlayChannel(oldest, chunks_[sound], 0) >= 0;
+        int channel = Mix_PlayChannel(-1, chunks_[sound], 0);
+        if (channel < 0) {
+            // Every channel busy: the sound that has played longest gives way.
+            channel = Mix_GroupOldest(-1);
+            if (channel < 0) return false;
+            Mix_HaltChannel(channel);
+            if (Mix_PlayChannel(channel, chunks_[sound], 0) < 0) return false;
+        }
+        // The channel's effects went with its last play; this one is judged on its own.
+        Start& start = starts_[static_cast<std::size_t>(channel)];
+        start.asked = asked;
+        start.verdict = Start::Verdict::Pending;
+        start.late = &shared_.lateInMixer;
+        Mix_RegisterEffect(channel, silenceIfLate, nullptr, &start);
+        return true;
     }
 
 private:
@@ -167,7 +194,27 @@ private:
             if (SDL_AudioInit(driver) == 0) return;
     }
 
+    // When a play is first mixed, on SDL's audio thread, it is told whether it started in
+    // time. A play mixed late (SDL's thread held by a stalled server until it returns) is
+    // mixed as silence to its end, which frees its channel as usual.
+    struct Start {
+        enum class Verdict { Pending, OnTime, Late };
+        AudioOutput::Shared::Clock::time_point asked;
+        Verdict verdict = Verdict::Pending;
+        std::atomic<std::uint64_t>* late = nullptr;
+    };
+    static void SDLCALL silenceIfLate(int, void* stream, int length, void* userdata) {
+        auto& start = *static_cast<Start*>(userdata);
+        if (start.verdict == Start::Verdict::Pending) {
+            const bool late = AudioOutput::Shared::Clock::now() - start.asked > kTooLate;
+            start.verdict = late ? Start::Verdict::Late : Start::Verdict::OnTime;
+            if (late) ++*start.late;
+        }
+        if (start.verdict == Start::Verdict::Late) std::memset(stream, 0, static_cast<std::size_t>(length));
+    }
+
     AudioOutput::Shared& shared_;
+    std::array<Start, kChannels> starts_{};
     std::optional<SdlSubsystems> sdl_;
     bool open_ = false;
     std::vector<Mix_Chunk*> chunks_;
@@ -176,8 +223,9 @@ private:
 // The sound thread's round: wait for plays, and keep the device in one of three states.
 //   Open:        plays go to the mixer. After a few seconds in which nothing has sounded the
 //                device is closed (Resting): a stream of silence costs the machine a few
-//                hundred wake-ups a second for nothing.
-//   Resting:     the next play opens the device again, at once, and is heard.
+//                hundred wake-ups a second for nothing. Not while it is held open (a round
+//                is on): the round's first sound would pay for opening it again.
+//   Resting:     the next play, or holding it open, opens the device again at once.
 //   Unavailable: no device could be opened, or it was lost; it is tried again when a sound
 //                server's socket appears or is made anew, and once a minute whatever happens.
 //                Plays asked for meanwhile are dropped.
@@ -196,8 +244,8 @@ public:
                 requests_.clear();
                 tryToOpen();  // another server may already be there
             }
-            const bool anyPlay = std::any_of(requests_.begin(), requests_.end(), [](int s) { return s >= 0; });
-            if (state_ == State::Resting && anyPlay) tryToOpen();
+            const bool anyPlay = std::any_of(requests_.begin(), requests_.end(), [](const auto& r) { return r.sound >= 0; });
+            if (state_ == State::Resting && (anyPlay || holdOpen_)) tryToOpen();
             if (state_ == State::Unavailable && Clock::now() >= nextTry_) tryAgain();
             if (state_ == State::Open) {
                 playRequests();
@@ -219,7 +267,10 @@ private:
     // Sleeps until there is something to do; false once the program is ending.
     bool waitForWork() {
         std::unique_lock hold(shared_->lock);
-        const auto ready = [&] { return shared_->stopping || shared_->deviceLost || !shared_->requests.empty(); };
+        const auto ready = [&] {
+            return shared_->stopping || shared_->deviceLost || !shared_->requests.empty() ||
+                   shared_->holdOpen != holdOpen_;
+        };
         switch (state_) {
         case State::Open: shared_->wake.wait_until(hold, lastSound_ + kRestAfter, ready); break;
         case State::Resting: shared_->wake.wait(hold, ready); break;
@@ -227,6 +278,7 @@ private:
         }
         if (shared_->stopping) return false;
         lost_ = std::exchange(shared_->deviceLost, false);
+        holdOpen_ = shared_->holdOpen;
         requests_.swap(shared_->requests);
         if (files_.size() < shared_->files.size()) files_ = shared_->files;  // shares the bytes, copies nothing
         return true;
@@ -259,17 +311,23 @@ private:
 
     void playRequests() {
         device_.load(files_);
-        std::uint64_t played = 0;
-        for (const int sound : requests_)
-            if (sound >= 0 && device_.play(sound)) ++played;
-        if (!played) return;
-        lastSound_ = Clock::now();
+        std::uint64_t played = 0, late = 0;
+        const auto now = Clock::now();
+        for (const auto& [sound, at] : requests_) {
+            if (sound < 0) continue;
+            if (now - at > kTooLate)
+                ++late;  // held up here, in opening a device of a stalled server say
+            else if (device_.play(sound, at))
+                ++played;
+        }
+        if (played) lastSound_ = Clock::now();
         const std::lock_guard hold(shared_->lock);
         shared_->counts.plays += played;
+        shared_->counts.late += late;
     }
 
     void restIfQuiet() {
-        if (Mix_Playing(-1) > 0) lastSound_ = Clock::now();
+        if (Mix_Playing(-1) > 0 || holdOpen_) lastSound_ = Clock::now();
         if (Clock::now() - lastSound_ < kRestAfter) return;
         device_.close(Device::Driver::Keep);
         state_ = State::Resting;
@@ -292,15 +350,23 @@ private:
     Clock::time_point lastChange_ = Clock::now();
     SoundServerSigns signs_;
     std::vector<QByteArray> files_;
-    std::deque<int> requests_;
+    std::deque<AudioOutput::Shared::Request> requests_;
     bool lost_ = false;
+    bool holdOpen_ = false;
 };
 
 void runSoundThread(std::shared_ptr<AudioOutput::Shared> shared) { SoundThread(std::move(shared)).run(); }
 
 }  // namespace
 
+void chooseSoundServerLatency() {
+    // Read by the sound server's client library as each stream connects. A latency the user
+    // chose is kept.
+    setenv("PULSE_LATENCY_MSEC", kServerLatencyMs, 0);
+}
+
 AudioOutput::AudioOutput() : shared_(std::make_shared<Shared>()) {
+    chooseSoundServerLatency();  // before SDL's audio starts; done already by the game's main()
     std::thread(runSoundThread, shared_).detach();
 }
 
@@ -315,22 +381,33 @@ AudioOutput::~AudioOutput() {
 int AudioOutput::add(QByteArray wav) {
     const std::lock_guard hold(shared_->lock);
     shared_->files.push_back(std::move(wav));
-    shared_->requests.push_back(-1);  // new file: the thread loads it before the next play
+    shared_->requests.push_back({-1, Shared::Clock::now()});  // the thread loads it before the next play
     shared_->wake.notify_one();
     return static_cast<int>(shared_->files.size()) - 1;
 }
 
 void AudioOutput::play(int sound) {
+    const auto now = Shared::Clock::now();
     {
         const std::lock_guard hold(shared_->lock);
-        shared_->requests.push_back(sound);
+        shared_->requests.push_back({sound, now});
+    }
+    shared_->wake.notify_one();
+}
+
+void AudioOutput::holdOpen(bool open) {
+    {
+        const std::lock_guard hold(shared_->lock);
+        shared_->holdOpen = open;
     }
     shared_->wake.notify_one();
 }
 
 AudioOutput::Counts AudioOutput::counts() const {
     const std::lock_guard hold(shared_->lock);
-    return shared_->counts;
+    Counts counts = shared_->counts;
+    counts.late += shared_->lateInMixer.load();
+    return counts;
 }
 
 }  // namespace korvane

@@ -11,8 +11,9 @@ namespace korvane {
 // does: stalled, killed, absent or restarted. The thread opens the device, mixes through
 // SDL_mixer (the same sound started twice plays twice, overlapping), and opens it again
 // when it is lost or when a server appears after the game has started. Plays asked for
-// while no device can be had are dropped: a sound heard late is worse than none. After a
-// few quiet seconds the device is closed, and the next play opens it again.
+// while no device can be had are dropped, and so is a play that cannot start within
+// 150 ms (a stalled server): a sound heard late is worse than none. After a few quiet
+// seconds the device is closed, and the next play opens it again, unless it is held open.
 class AudioOutput {
 public:
     AudioOutput();
@@ -23,12 +24,15 @@ public:
     // Registers a playable WAV file; returns its number for play().
     int add(QByteArray wav);
     void play(int sound);
+    // While held open the device never rests: a round's first sound is as quick as the rest.
+    void holdOpen(bool open);
 
     // What the thread has done so far, for tests and measurements.
     struct Counts {
         bool deviceOpen = false;
         std::uint64_t opens = 0;  // times a device was opened
         std::uint64_t plays = 0;  // plays handed to the mixer
+        std::uint64_t late = 0;   // plays dropped, or mixed silent, for starting too late
     };
     Counts counts() const;
 
@@ -37,5 +41,9 @@ public:
 private:
     std::shared_ptr<Shared> shared_;
 };
+
+// Sets the sound server's target latency for this process, unless the user has: called by
+// AudioOutput, and first thing in main(), before any thread that could read the environment.
+void chooseSoundServerLatency();
 
 }  // namespace korvane

@@ -22,6 +22,8 @@ public:
     void preloadGameSounds();
     // Reads one file now, as a play would.
     void preload(std::string_view fileName) { soundFor(fileName); }
+    // Keeps the device open, from a round's launch to its end: see AudioOutput::holdOpen.
+    void holdOpen(bool open) { output_.holdOpen(open); }
 
     // How many different files have been found playable.
     int playableFiles() const { return playable_; }

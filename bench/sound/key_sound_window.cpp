@@ -1,5 +1,6 @@
 // A bare window that plays "Fire.Wav" through the game's sound board on every press of F,
-// and prints the monotonic time of each call. The key-to-sound measurement presses F from
+// and prints the monotonic time of each call. R and E do to the sound board what a round's
+// launch and end do in the game (hold its device open, and let it go). The key-to-sound measurement presses F from
 // outside and finds the sound at the sound server, so it sees the whole path the game's
 // sounds take: the X server, Qt's key delivery, the sound board and the audio stack.
 #include "sound/sound_board.h"
@@ -20,7 +21,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() != Qt::Key_F || event->isAutoRepeat()) return;
+        if (event->isAutoRepeat()) return;
+        if (event->key() == Qt::Key_R || event->key() == Qt::Key_E) sound_.holdOpen(event->key() == Qt::Key_R);
+        if (event->key() != Qt::Key_F) return;
         const long long before = korvane::bench::MonotonicNs();
         sound_.play("Fire.Wav");
         const long long after = korvane::bench::MonotonicNs();

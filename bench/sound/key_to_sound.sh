@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Key press to sound onset: the key-to-sound window under Xvfb with openbox, sounding through a
-# private PulseAudio null sink. Usage: key_to_sound.sh PROGRAM PRESSER GAME_FOLDER [PRESSES]
-# (PRESSER is korvane_press_keys)
-# Prints the figures of key_to_sound.py as name=value lines.
+# Key press to sound onset: a window that sounds "Fire.Wav" on F (the game's sound board, or
+# the minimal SDL_mixer program) under Xvfb with openbox, sounding through a private
+# PulseAudio null sink.
+# Usage: key_to_sound.sh PROGRAM PRESSER GAME_FOLDER PREFIX [PRESSES [ROUNDS [HELD]]]
+# (PRESSER is korvane_press_keys) Prints the figures of key_to_sound.py as PREFIX_name=value lines.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$(realpath "$1") presser=$(realpath "$2") game=$3 presses=${4:-30}
+program=$(realpath "$1") presser=$(realpath "$2") game=$3 prefix=$4
+presses=${5:-30} rounds=${6:-0} held=${7:-0}
 work=$(mktemp -d)
 source "$here/../../tests/support/pulse_lib.sh"
 PULSE_NO_TRAP=1
@@ -35,6 +37,6 @@ for _ in $(seq 100); do grep -q ready "$work/window.out" 2>/dev/null && break; s
 window=$(timeout 20 xdotool search --sync --name '^Key to sound$' | head -n1)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 1
-python3 "$here/key_to_sound.py" "$presser" "$presses"
+python3 "$here/key_to_sound.py" "$presser" "$window_pid" "$prefix" "$presses" "$rounds" "$held" "$game/Fire.Wav"
 # Whatever the sound path said: a sound that is silent must also say nothing.
-echo "key_sound_stderr_lines=$(wc -l <"$work/window.err")"
+echo "${prefix}_stderr_lines=$(wc -l <"$work/window.err")"

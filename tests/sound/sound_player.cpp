@@ -2,7 +2,9 @@
 // pace, printing the monotonic time of each call, so a recording of the sound server can
 // be checked against what was asked for. Usage: korvane_sound_player NAME COUNT SPACING_MS
 // It waits up to five seconds for the first opening of the sound device before it starts,
-// unless told not to wait (KORVANE_SOUND_NO_WAIT), and lets the last sound ring out.
+// unless told not to wait (KORVANE_SOUND_NO_WAIT), holds the device open throughout as a
+// round does when told to (KORVANE_SOUND_HOLD_OPEN), lets the last sound ring out and prints
+// how often the device was opened ("opens N").
 #include "sound/sound_board.h"
 
 #include "bench/probes/clock.h"
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     using namespace std::chrono_literals;
     korvane::SoundBoard board;
     board.preload(argv[1]);
+    if (std::getenv("KORVANE_SOUND_HOLD_OPEN")) board.holdOpen(true);
     if (!std::getenv("KORVANE_SOUND_NO_WAIT"))
         for (int i = 0; i < 500 && !board.counts().deviceOpen; ++i) std::this_thread::sleep_for(10ms);
     const int count = std::atoi(argv[2]);
@@ -34,5 +37,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::this_thread::sleep_for(1500ms);
+    std::printf("opens %llu\n", static_cast<unsigned long long>(board.counts().opens));
     return 0;
 }

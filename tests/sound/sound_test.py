@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The game's sound as a player hears it, at a private PulseAudio null sink: every play of a
-long game heard in full and on time, two plays of one sound summed, and a sound server that
-is killed and comes back, or comes up only after the game has started.
+long game heard in full, unbroken and on time, two plays of one sound summed, a play asked
+for while the server is stopped never heard late, and a sound server that is killed and comes
+back, or comes up only after the game has started.
 The killed server is tried twice: as SDL finds the server by itself, and where SDL is told to
 use ALSA (whose plugin for the server would write its own complaint to standard error).
 Usage: sound_test.py CASE PLAYER GAME_FOLDER SCRATCH
-(CASE: lasting, after_silence, overlap, restart, restart_alsa, late)"""
+       (CASE: lasting, after_silence, held_open, overlap, stalled, restart, restart_alsa, late)"""
 import contextlib
 import os
 import random
@@ -54,20 +55,32 @@ def write_noise(path, seconds):
 
 
 class Player:
-    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True, driver=None):
+    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True, hold_open=False, driver=None):
         env = dict(os.environ, PULSE_SERVER=server.address)
         if driver:
             env["SDL_AUDIODRIVER"] = driver
         if not wait:
             env["KORVANE_SOUND_NO_WAIT"] = "1"
+        if hold_open:
+            env["KORVANE_SOUND_HOLD_OPEN"] = "1"
         self.proc = subprocess.Popen([player, name, str(count), str(spacing_ms)], cwd=folder, env=env,
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.calls = []
+        self.opens = None  # times the device was opened, once finished
+
+    def next_call(self):
+        """Waits for the next play to be asked for; its monotonic time."""
+        self.calls.append(int(self.proc.stdout.readline()) / 1e9)
+        return self.calls[-1]
 
     def finish(self):
         out, err = self.proc.communicate(timeout=120)
         check(self.proc.returncode == 0, f"the player ended with status {self.proc.returncode}")
         check(err == "", f"the game's sound said something: {err.strip()[:300]}")
-        return [int(line) / 1e9 for line in out.split()]
+        lines = out.splitlines()
+        if lines and lines[-1].startswith("opens "):
+            self.opens = int(lines.pop().split()[1])
+        return self.calls + [int(line) / 1e9 for line in lines]
 
 
 @contextlib.contextmanager
@@ -84,21 +97,45 @@ def recording(scratch):
         server.kill()
 
 
-def heard_in_full(player, game, scratch, count, spacing_ms):
-    """Plays of one sound in one process, each heard on time and to its end."""
-    expected = loud_length_ms(os.path.join(game, "ShHit.Wav"))
+def detector_finds_break_ups(reference):
+    """The break-up check itself, on the file as if heard whole, with a millisecond of it
+    silenced, and with a quiet part of its own: it must tell them apart, or it proves nothing."""
+    start = rec.first_loud(reference)
+    whole = [0] * 1000 + reference[start:]
+    at = 1000 + len(whole) // 3
+    broken = whole[:at] + [0] * rec.GAP_SAMPLES + whole[at + rec.GAP_SAMPLES:]
+    quieted = reference[:start + at] + [0] * 400 + reference[start + at + 400:]
+    check(rec.break_ups(whole, 1000, reference) == [], "the break-up check finds a gap in a whole sound")
+    check(len(rec.break_ups(broken, 1000, reference)) == 1, "the break-up check misses a 1 ms gap")
+    check(rec.break_ups([0] * 1000 + quieted[start:], 1000, quieted) == [],
+          "the break-up check takes the sound's own quiet for a gap")
+
+
+def heard_in_full(player, game, scratch, count, spacing_ms, hold_open=False, opens=None):
+    """Plays of one sound in one process, each heard on time, to its end and without a gap;
+    the device opened `opens` times in all, where that is given."""
+    path = os.path.join(game, "ShHit.Wav")
+    expected = loud_length_ms(path)
+    reference = rec.wav_samples(path)
+    detector_finds_break_ups(reference)
     with recording(scratch) as (server, recorder):
-        calls = Player(player, game, server, "ShHit.Wav", count, spacing_ms).finish()
+        play = Player(player, game, server, "ShHit.Wav", count, spacing_ms, hold_open=hold_open)
+        calls = play.finish()
         recorder.stop()
-        heard = rec.sounds_after(recorder, calls, min(spacing_ms, 500) / 1000)
+        heard = rec.heard_after(recorder, calls, min(spacing_ms, 500) / 1000)
+    if opens is not None:
+        check(play.opens == opens, f"the device was opened {play.opens} times, not {opens}")
+    samples = recorder.samples()
     check(len(calls) == count, f"{len(calls)} plays made of {count}")
     for n, found in enumerate(heard):
         if found is None:
             check(False, f"play {n + 1} was not heard")
             continue
-        delay, length = found
+        delay, length, onset = found
         check(delay <= ON_TIME_MS, f"play {n + 1} heard {delay:.0f} ms after its call")
         check(abs(length - expected) <= 30, f"play {n + 1} lasted {length:.0f} ms of {expected:.0f}")
+        gaps = rec.break_ups(samples, onset, reference)
+        check(not gaps, f"play {n + 1} broke up: silent at {', '.join(f'{g:.0f}' for g in gaps)} ms into it")
     delays = [f[0] for f in heard if f]
     if delays:
         print(f"{len(delays)} of {count} heard, {min(delays):.1f} to {max(delays):.1f} ms after the call")
@@ -110,8 +147,14 @@ def lasting(player, game, scratch):
 
 
 def after_silence(player, game, scratch):
-    """Sounds after long quiet spells, when the device has been closed to spare the machine."""
-    heard_in_full(player, game, scratch, 3, 7000)
+    """Sounds after long quiet spells, when the device has been closed to spare the machine and
+    is opened again for each."""
+    heard_in_full(player, game, scratch, 3, 7000, opens=3)
+
+
+def held_open(player, game, scratch):
+    """The same quiet spells in a round: the device stays open, so no sound waits for it."""
+    heard_in_full(player, game, scratch, 3, 7000, hold_open=True, opens=1)
 
 
 def typical_rms(samples, begin, end, block=rec.RATE // 100):
@@ -144,6 +187,34 @@ def overlap(player, game, scratch):
     ratio = together / alone if alone else 0
     check(ratio > 1.25, f"where the plays overlap they are {ratio:.2f} times as loud as one: not summed")
     print(f"together {length:.0f} ms; overlap {ratio:.2f} times as loud as one play")
+
+
+def stalled(player, game, scratch):
+    """A play asked for while the server is stopped is dropped: when the server returns, over a
+    second later, it is not heard; the plays before and after the stop are."""
+    folder = os.path.join(scratch, "noise")
+    os.makedirs(folder)
+    write_noise(os.path.join(folder, "Noise.wav"), 0.3)
+    with recording(scratch) as (server, recorder):
+        play = Player(player, folder, server, "Noise.wav", 3, 1500)
+        first = play.next_call()
+        time.sleep(max(0.0, first + 0.7 - time.monotonic()))
+        server.freeze()
+        try:
+            during = play.next_call()  # 1.5 s after the first
+            time.sleep(0.7)
+        finally:
+            server.thaw()
+        calls = play.finish()
+        recorder.stop()
+    check(len(calls) == 3, f"{len(calls)} plays made of 3")
+    heard = rec.sounds_after(recorder, [calls[0], calls[-1]], 0.25)
+    check(heard[0] is not None, "the play before the stop was not heard")
+    check(heard[1] is not None, "the play after the server returned was not heard")
+    count = rec.sounds_in(recorder.samples(), 0.1)
+    check(count == 2, f"{count} sounds heard of the 2 asked for while the server answered "
+                      f"(the play asked for {during - first:.1f} s in, while it was stopped, is heard late)")
+    print(f"{count} sounds heard, of 3 plays asked for, one while the server was stopped")
 
 
 def expect_sound_back(recorder, calls, since, what):
@@ -212,8 +283,9 @@ def late(player, game, scratch):
 
 def main():
     case, player, game, scratch = sys.argv[1:5]
-    {"lasting": lasting, "after_silence": after_silence, "overlap": overlap, "restart": restart,
-     "restart_alsa": restart_alsa, "late": late}[case](player, game, scratch)
+    cases = {"lasting": lasting, "after_silence": after_silence, "held_open": held_open, "overlap": overlap,
+             "stalled": stalled, "restart": restart, "restart_alsa": restart_alsa, "late": late}
+    cases[case](player, game, scratch)
     for failure in failures:
         print("FAILED:", failure)
     sys.exit(1 if failures else 0)

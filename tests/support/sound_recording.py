@@ -5,12 +5,18 @@ The recording's sample clock is tied to the monotonic clock by the earliest arri
 samples near the moment asked about, so a sound's time is where the server rendered it."""
 import os
 import signal
+import struct
 import subprocess
 import threading
 import time
 
 RATE = 44100
 THRESHOLD = 300
+# A break-up: at least a millisecond of the recording this quiet where the file itself, at
+# the same moment of the sound, is loud.
+GAP_QUIET = THRESHOLD // 3
+GAP_LOUD = 3 * THRESHOLD
+GAP_SAMPLES = RATE // 1000
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -128,6 +134,11 @@ def last_loud(samples, begin, end):
 def sounds_after(recorder, moments, window):
     """For each moment, (delay in ms, length heard in ms) of the first sound that starts within
     `window` seconds after it and before the next moment, or None where none does."""
+    return [found and found[:2] for found in heard_after(recorder, moments, window)]
+
+
+def heard_after(recorder, moments, window):
+    """As sounds_after, with the onset's sample in the recording as a third figure."""
     samples = recorder.samples()
     found = []
     for n, moment in enumerate(moments):
@@ -142,10 +153,69 @@ def sounds_after(recorder, moments, window):
             found.append(None)
             continue
         last = last_loud(samples, onset, end)
-        found.append(((origin + onset / RATE - moment) * 1000, (last - onset) / RATE * 1000))
+        found.append(((origin + onset / RATE - moment) * 1000, (last - onset) / RATE * 1000, onset))
     return found
+
+
+def sounds_in(samples, apart):
+    """How many sounds the whole recording holds, taking sounds less than `apart` seconds of
+    silence apart for one."""
+    count, quiet = 0, int(apart * RATE)
+    for x in samples:
+        if abs(x) > THRESHOLD:
+            if quiet >= apart * RATE:
+                count += 1
+            quiet = 0
+        else:
+            quiet += 1
+    return count
 
 
 def rms(samples, begin, end):
     part = samples[max(begin, 0):min(end, len(samples))]
     return (sum(x * x for x in part) / len(part)) ** 0.5 if len(part) else 0.0
+
+
+def wav_samples(path):
+    """The file's samples, mono, at the recording's rate (linearly interpolated), so that
+    sample i of a sound heard from `onset` on lines up with sample `onset + i` of a recording."""
+    import wave
+    with wave.open(path) as w:
+        rate, width, channels = w.getframerate(), w.getsampwidth(), w.getnchannels()
+        frames = w.readframes(w.getnframes())
+    if width == 2:
+        values = struct.unpack(f"<{len(frames) // 2}h", frames)
+    else:
+        values = [(b - 128) * 256 for b in frames]
+    mono = [sum(values[i:i + channels]) / channels for i in range(0, len(values), channels)]
+    out = []
+    for i in range(int(len(mono) * RATE / rate)):
+        at = i * rate / RATE
+        k = int(at)
+        following = mono[k + 1] if k + 1 < len(mono) else 0.0
+        out.append(mono[k] + (following - mono[k]) * (at - k))
+    return out
+
+
+def first_loud(samples):
+    return next((i for i, x in enumerate(samples) if abs(x) > THRESHOLD), None)
+
+
+def break_ups(samples, onset, reference):
+    """Where a sound heard from `onset` on falls silent for a millisecond or more while the
+    file it was played from (`reference`, from wav_samples) is loud at that moment: the
+    milliseconds (from the onset) at which each such gap starts. The file's own quiet parts
+    are no break-up, since the file is quiet there too."""
+    start = first_loud(reference)
+    if start is None:
+        return []
+    length = min(len(reference) - start, len(samples) - onset)
+    gaps, run = [], 0
+    for i in range(length + 1):
+        if i < length and abs(samples[onset + i]) <= GAP_QUIET:
+            run += 1
+            continue
+        if run >= GAP_SAMPLES and max(abs(x) for x in reference[start + i - run:start + i]) > GAP_LOUD:
+            gaps.append((i - run) / RATE * 1000)
+        run = 0
+    return gaps
