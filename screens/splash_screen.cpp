@@ -54,10 +54,10 @@ SplashScreen::SplashScreen(ScreenDirector& director, SoundPlayer& sound)
     demo->setFont(smaller);
     demo->resize(169, std::max(57, demo->heightForWidth(169)));
 
-    // Our rights notice, in the gap above the address.
+    // Our copyright and licence, in the gap above the address.
     const int rightsTop = demo->geometry().bottom() + 3;
     QLabel* rights = label(this, "Label5", {48, rightsTop, 169, 160 - rightsTop},
-                           QString::fromUtf8("\u00a9 2026 the Korvane developers. All rights reserved."), true);
+                           QString::fromUtf8("\u00a9 2026 the Korvane developers. Free software under the GPL, version 3 or later."), true);
     QFont small = rights->font();
     small.setPixelSize(9);
     rights->setFont(small);
