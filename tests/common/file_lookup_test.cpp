@@ -108,18 +108,19 @@ protected:
             bytes_ += 1 + names_.back().size();
         }
     }
+    // Empties and removes the deep folder, back where the test began; nothing at all unless
+    // the test has gone into one (the folder it began in is the test program's own).
     void leave() {
+        if (start_ < 0) return;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(".", error)) fs::remove(entry.path(), error);
         for (; !names_.empty(); names_.pop_back()) {
             ASSERT_EQ(::chdir(".."), 0);
             ::rmdir(names_.back().c_str());
         }
-        if (start_ >= 0) {
-            EXPECT_EQ(::fchdir(start_), 0);
-            ::close(start_);
-            start_ = -1;
-        }
+        EXPECT_EQ(::fchdir(start_), 0);
+        ::close(start_);
+        start_ = -1;
         fs::remove_all(top_, error);
     }
     void TearDown() override { leave(); }
