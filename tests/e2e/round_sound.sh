@@ -5,10 +5,7 @@
 # Usage: round_sound.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/../support/pulse_lib.sh"
-e2e_begin round_sound "$@"
-command -v pulseaudio >/dev/null || { e2e_log "no PulseAudio here: skipped"; exit 77; }
-PULSE_NO_TRAP=1 pulse_start "$E2E_WORK/pulse" || e2e_abort "the sound server did not start"
-trap 'pulse_cleanup; e2e_cleanup' EXIT
+e2e_begin_with_sound round_sound "$@"
 
 streams() { pactl list short sink-inputs 2>/dev/null | grep -c . ; }
 # Waits up to $2 seconds for the server to hold $1 of the game's streams.

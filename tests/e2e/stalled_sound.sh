@@ -5,10 +5,7 @@
 # Usage: stalled_sound.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/../support/pulse_lib.sh"
-e2e_begin stalled_sound "$@"
-command -v pulseaudio >/dev/null || { e2e_log "no PulseAudio here: skipped"; exit 77; }
-PULSE_NO_TRAP=1 pulse_start "$E2E_WORK/pulse" || e2e_abort "the sound server did not start"
-trap 'pulse_cleanup; e2e_cleanup' EXIT
+e2e_begin_with_sound stalled_sound "$@"
 
 e2e_start_game
 sel=$(e2e_until_selection) || e2e_abort "no selection screen: $(e2e_windows)"

@@ -54,3 +54,12 @@ pulse_cleanup() {
     pulse_stop_recording
     pulse_kill
 }
+
+# An end-to-end test with a sound server of its own (e2e_lib.sh sourced first): begins the
+# test, skips it where there is no PulseAudio, and ends the server with the test.
+e2e_begin_with_sound() {
+    e2e_begin "$@"
+    command -v pulseaudio >/dev/null || { e2e_log "no PulseAudio here: skipped"; exit 77; }
+    PULSE_NO_TRAP=1 pulse_start "$E2E_WORK/pulse" || e2e_abort "the sound server did not start"
+    trap 'pulse_cleanup; e2e_cleanup' EXIT
+}
