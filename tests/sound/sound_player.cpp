@@ -4,7 +4,8 @@
 // It waits up to five seconds for the first opening of the sound device before it starts,
 // unless told not to wait (KORVANE_SOUND_NO_WAIT), holds the device open throughout as a
 // round does when told to (KORVANE_SOUND_HOLD_OPEN), lets the last sound ring out and prints
-// how often the device was opened ("opens N").
+// how often the device was opened, how many plays reached the mixer and how many
+// were dropped for starting late ("opens N plays N late N").
 #include "sound/sound_board.h"
 
 #include "bench/probes/clock.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     std::this_thread::sleep_for(1500ms);
-    std::printf("opens %llu\n", static_cast<unsigned long long>(board.counts().opens));
+    const auto counts = board.counts();
+    std::printf("opens %llu plays %llu late %llu\n", static_cast<unsigned long long>(counts.opens),
+                static_cast<unsigned long long>(counts.plays), static_cast<unsigned long long>(counts.late));
     return 0;
 }

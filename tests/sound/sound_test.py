@@ -67,6 +67,7 @@ class Player:
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.calls = []
         self.opens = None  # times the device was opened, once finished
+        self.board = ""  # what the sound board counted, once finished
 
     def next_call(self):
         """Waits for the next play to be asked for; its monotonic time."""
@@ -79,7 +80,8 @@ class Player:
         check(err == "", f"the game's sound said something: {err.strip()[:300]}")
         lines = out.splitlines()
         if lines and lines[-1].startswith("opens "):
-            self.opens = int(lines.pop().split()[1])
+            self.board = lines.pop()
+            self.opens = int(self.board.split()[1])
         return self.calls + [int(line) / 1e9 for line in lines]
 
 
@@ -129,7 +131,7 @@ def heard_in_full(player, game, scratch, count, spacing_ms, hold_open=False, ope
     check(len(calls) == count, f"{len(calls)} plays made of {count}")
     for n, found in enumerate(heard):
         if found is None:
-            check(False, f"play {n + 1} was not heard")
+            check(False, f"play {n + 1} was not heard (the sound board: {play.board})")
             continue
         delay, length, onset = found
         check(delay <= ON_TIME_MS, f"play {n + 1} heard {delay:.0f} ms after its call")

@@ -17,6 +17,12 @@ THRESHOLD = 300
 GAP_QUIET = THRESHOLD // 3
 GAP_LOUD = 3 * THRESHOLD
 GAP_SAMPLES = RATE // 1000
+# How far the tie of the recording to the monotonic clock can err early: it takes the samples'
+# quickest arrival as the moment they were rendered, so every time read from the recording is
+# early by the recording's own latency, a few milliseconds. A sound that the server plays at
+# once, as it does the first sound of a new stream, can so be read as heard a little before
+# its call; a sound is looked for from this much before its moment on.
+TIE_ERROR = 0.010
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -133,7 +139,8 @@ def last_loud(samples, begin, end):
 
 def sounds_after(recorder, moments, window):
     """For each moment, (delay in ms, length heard in ms) of the first sound that starts within
-    `window` seconds after it and before the next moment, or None where none does."""
+    `window` seconds after it and before the next moment, or None where none does. A delay
+    can come out a little below zero: see TIE_ERROR."""
     return [found and found[:2] for found in heard_after(recorder, moments, window)]
 
 
@@ -147,7 +154,7 @@ def heard_after(recorder, moments, window):
             found.append(None)
             continue
         until = min(moment + window, moments[n + 1] if n + 1 < len(moments) else moment + window)
-        begin, end = int((moment - origin) * RATE), int((until - origin) * RATE)
+        begin, end = int((moment - TIE_ERROR - origin) * RATE), int((until - origin) * RATE)
         onset = find_onset(samples, begin, end)
         if onset is None:
             found.append(None)
