@@ -1,7 +1,7 @@
 // Pads in the program, offscreen, through SDL's virtual controllers and the game's own polling.
 #include "battle/controls.h"
 #include "pads/gamepads.h"
-#include "pads/selection_pads.h"
+#include "app/screen_pads.h"
 #include "tests/pads/virtual_pad.h"
 #include "tests/support/gui_fixture.h"
 
@@ -126,7 +126,7 @@ TEST_F(Pads, AThirdPadWaitsForASeatAndAnUnpluggedPadLetsGoOfAll) {
 
 TEST_F(Pads, APadDrivesNothingWhileTheBattleScreenIsNotActive) {
     openSelection();
-    click("Image2", program_->selection());  // the help screen, to leave the battle screen for
+    click(SelectionCommand::Help);  // the help screen, to leave the battle screen for
     VirtualPad pad;
     BattleScreen& battle = play();
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
@@ -142,8 +142,8 @@ TEST_F(Pads, APadDrivesNothingWhileTheBattleScreenIsNotActive) {
 }
 
 TEST_F(Pads, PlayerTwosPadIsIgnoredAgainstTheComputerButPlayerOnesDrives) {
-    SelectionScreen& selection = openSelection();
-    click("Image1", &selection);  // player 2 is the computer
+    openSelection();
+    click(SelectionCommand::ComputerPlayer);  // player 2 is the computer
     VirtualPad pads[2];
     BattleScreen& battle = play();
     for (VirtualPad& pad : pads) pad.button(SDL_CONTROLLER_BUTTON_A, true);
@@ -163,7 +163,7 @@ TEST_F(Pads, OnTheSelectionScreenPadsStepTheirPanelsAndStartPlays) {
     // The stick, pushed past its dead zone and held there, is one step.
     pads[1].axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return world.P2state().ShipIdx == 1; }, 3000));
-    QTest::qWait(5 * SelectionPads::kPollMs);
+    QTest::qWait(5 * ScreenPads::kPollMs);
     pads[1].axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
     EXPECT_EQ(world.P2state().ShipIdx, 1) << "held, it steps no further";
     EXPECT_EQ(world.P2state().ShipIdx, 1);
@@ -177,7 +177,7 @@ TEST_F(Pads, OnTheSelectionScreenAPadPressesNothingThatIsDisabled) {
     World& world = program_->world();
     world.game.Lost2 = {1, 1};  // player 2 has no ship left: the game is over
     SelectionScreen& selection = openSelection();
-    ASSERT_FALSE(selection.findChild<QAbstractButton*>("Command5")->isEnabled());
+    ASSERT_FALSE(selection.control(SelectionCommand::Play)->isEnabled());
     VirtualPad pads[2];
     tap(pads[1], 1, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadAction::Right);
     tap(pads[1], 1, SDL_CONTROLLER_BUTTON_START, PadAction::Start);

@@ -36,13 +36,13 @@ TEST_F(Screens, SelectionLabelsFillFromTheRefreshAndFollowNext) {
     const QStringList first = {"Light attack Craft", "75", "6", "5", "15", "7", "5", "4", "Ultra Palse Laser"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 1) == first && infoRow(&selection, 2) == first; }, 1000));
 
-    click("Command4", &selection);  // player 2's Next
+    click(SelectionCommand::Next2);  // player 2's Next
     const QStringList shuttle = {"The Shuttle", "200", "15", "4", "25", "5", "3", "8", "Std. Palse Laser"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 2) == shuttle; }, 1000));
     EXPECT_EQ(selection.model().panel[1].choice.name, "Ship1b.bmp");
-    click("Command4", &selection);  // and round to the first again
+    click(SelectionCommand::Next2);  // and round to the first again
     EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 2) == first; }, 1000));
-    click("Command2", &selection);  // player 1's Previous wraps to the last
+    click(SelectionCommand::Previous1);  // player 1's Previous wraps to the last
     EXPECT_EQ(selection.model().panel[0].choice.name, "Ship1a.bmp");
 }
 
@@ -71,17 +71,17 @@ TEST_F(Screens, TheShipPicturesAreCentredInTheirBoxesFromTheFirstLookBeforeAnyAc
 
 TEST_F(Screens, ComputerIconTogglesAndHidesForGoodAfterAnActivation) {
     SelectionScreen& selection = openSelection();
-    auto* icon = selection.findChild<QLabel*>("Image1");
-    click("Image1", &selection);
-    click("Image1", &selection);
+    auto* icon = qobject_cast<QLabel*>(selection.control(SelectionCommand::ComputerPlayer));
+    click(SelectionCommand::ComputerPlayer);
+    click(SelectionCommand::ComputerPlayer);
     EXPECT_EQ(program_->world().game.VsComputer, 0);
     EXPECT_EQ(icon->frameShape(), QFrame::NoFrame);
-    click("Image1", &selection);
+    click(SelectionCommand::ComputerPlayer);
     EXPECT_EQ(program_->world().game.VsComputer, 1);
     EXPECT_EQ(icon->frameShape(), QFrame::Box);
     EXPECT_TRUE(icon->isVisible());
 
-    click("Image2", &selection);  // help, and back
+    click(SelectionCommand::Help);  // help, and back
     ASSERT_NE(program_->help(), nullptr);
     activate(program_->help());
     activate(&selection);
@@ -91,14 +91,14 @@ TEST_F(Screens, ComputerIconTogglesAndHidesForGoodAfterAnActivation) {
 
 TEST_F(Screens, ReturningFromHelpResetsTheChoicesAndHelpOpensOnce) {
     SelectionScreen& selection = openSelection();
-    click("Command1", &selection);  // player 1's Next
+    click(SelectionCommand::Next1);  // player 1's Next
     EXPECT_EQ(program_->world().P1state().ShipIdx, 1);
-    for (int i = 0; i < 3; ++i) click("Image2", &selection);
+    for (int i = 0; i < 3; ++i) click(SelectionCommand::Help);
     EXPECT_EQ(visibleTopLevels("Form3"), 1);
     HelpScreen* help = program_->help();
     const QPoint placed = help->pos();
     activate(help);
-    click("Image2", &selection);
+    click(SelectionCommand::Help);
     EXPECT_EQ(program_->help(), help);
     EXPECT_EQ(help->pos(), placed);
 
@@ -106,17 +106,17 @@ TEST_F(Screens, ReturningFromHelpResetsTheChoicesAndHelpOpensOnce) {
     EXPECT_EQ(program_->world().P1state().ShipIdx, 0);
     EXPECT_EQ(selection.model().panel[0].choice.name, "Ship2a.bmp");
 
-    click("Command1", help);  // Close
+    click(HelpCommand::Close);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(program_->help(), nullptr);
     EXPECT_EQ(visibleTopLevels("Form3"), 0);
 }
 
 TEST_F(Screens, PlayLaunchesOneRoundOnAFreshBattleScreen) {
-    SelectionScreen& selection = openSelection();
-    click("Command4", &selection);  // player 2 on the shuttle
-    click("Command5", &selection);
-    click("Command5", &selection);  // a second click before the round is set up does nothing
+    openSelection();
+    click(SelectionCommand::Next2);  // player 2 on the shuttle
+    click(SelectionCommand::Play);
+    click(SelectionCommand::Play);  // a second click before the round is set up does nothing
     BattleScreen* battle = program_->battle();
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(visibleTopLevels("Form1"), 1);
@@ -141,8 +141,8 @@ TEST_F(Screens, PlayLaunchesOneRoundOnAFreshBattleScreen) {
 }
 
 TEST_F(Screens, ComingBackFromHelpMidRoundDoesNotRestartTheRound) {
-    SelectionScreen& selection = openSelection();
-    click("Image2", &selection);
+    openSelection();
+    click(SelectionCommand::Help);
     BattleScreen& battle = play();
     World& world = program_->world();
     world.model().Picture8().left = 123;  // StartRound would put it back at 10
@@ -177,15 +177,15 @@ bool resizeAsTheWindowManager(BattleScreen& battle, QSize size) {
 }
 
 TEST_F(Screens, ARoundStartsOnceWithNeitherAMaximisedSizeNorAnActivation) {
-    SelectionScreen& selection = openSelection();
-    click("Image2", &selection);  // the help screen, to come back from
+    openSelection();
+    click(SelectionCommand::Help);  // the help screen, to come back from
     struct NoActivation : QObject {
         bool eventFilter(QObject* target, QEvent* event) override {
             return event->type() == QEvent::WindowActivate && target->objectName() == "Form1";
         }
     } noActivation;
     qApp->installEventFilter(&noActivation);
-    click("Command5", &selection);
+    click(SelectionCommand::Play);
     BattleScreen* battle = program_->battle();
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(resizeAsTheWindowManager(*battle, {640, 480}));
@@ -223,7 +223,7 @@ TEST_F(Screens, AWindowManagersResizeMidRoundIsRefusedAndTheGamesOwnTaken) {
 
 TEST_F(Screens, KeysFollowTheBattleScreenAndNoneStaysHeldWhenItLosesFocus) {
     openSelection();
-    click("Image2", program_->selection());
+    click(SelectionCommand::Help);
     BattleScreen& battle = play();
     auto& keys = program_->world().game.Keys;
     QTest::keyPress(&battle, Qt::Key_C);
@@ -246,9 +246,9 @@ TEST_F(Screens, KeysFollowTheBattleScreenAndNoneStaysHeldWhenItLosesFocus) {
 
 TEST_F(Screens, APictureMissingAtPlayEndsTheProgramWithAReport) {
     std::filesystem::remove(folder_ / "Ex2a7.bmp");
-    SelectionScreen& selection = openSelection();
+    openSelection();
     ::testing::internal::CaptureStderr();
-    click("Command5", &selection);
+    click(SelectionCommand::Play);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(program_->ending());
     EXPECT_NE(err.find("Ex2a7.bmp"), std::string::npos) << err;
