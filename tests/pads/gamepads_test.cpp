@@ -1,7 +1,7 @@
 // Pads in the program, offscreen, through SDL's virtual controllers and the game's own polling.
+#include "app/screen_pads.h"
 #include "battle/controls.h"
 #include "pads/gamepads.h"
-#include "app/screen_pads.h"
 #include "tests/pads/virtual_pad.h"
 #include "tests/support/gui_fixture.h"
 
@@ -9,6 +9,9 @@
 #include <SDL.h>
 
 #include <QAbstractButton>
+#include <QLabel>
+
+#include <chrono>
 
 #include <memory>
 
@@ -186,6 +189,72 @@ TEST_F(Pads, OnTheSelectionScreenAPadPressesNothingThatIsDisabled) {
     EXPECT_EQ(program_->battle(), nullptr);
     tap(pads[0], 0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadAction::Left);
     EXPECT_EQ(world.P1state().ShipIdx, 1) << "player 1 still browses: Previous from entry 0 wraps to 1";
+}
+
+TEST_F(Pads, YHandsPlayerTwoToTheComputerAndBackAsTheIconDoesWhileTheIconIsThere) {
+    SelectionScreen& selection = openSelection();
+    VirtualPad pads[2];
+    World& world = program_->world();
+    auto* icon = qobject_cast<QLabel*>(selection.control(SelectionCommand::ComputerPlayer));
+    tap(pads[0], 0, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    EXPECT_EQ(world.game.VsComputer, 1);
+    EXPECT_EQ(icon->frameShape(), QFrame::Box);
+    tap(pads[1], 1, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    EXPECT_EQ(world.game.VsComputer, 0) << "either pad takes it back";
+    EXPECT_EQ(icon->frameShape(), QFrame::NoFrame);
+    tap(pads[0], 0, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    selection.runActivation();  // as coming back from another screen: the icon goes for good
+    ASSERT_TRUE(icon->isHidden());
+    tap(pads[0], 0, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    EXPECT_EQ(world.game.VsComputer, 1) << "a hidden icon takes no command";
+}
+
+TEST_F(Pads, BackOpensHelpWhereBackOrBCloseItAndNothingElseReachesTheScreenBehind) {
+    openSelection();
+    VirtualPad pad;
+    World& world = program_->world();
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_BACK, PadAction::Help);
+    HelpScreen* help = program_->help();
+    ASSERT_NE(help, nullptr);
+    activate(help);
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadAction::Right);
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    EXPECT_EQ(world.P1state().ShipIdx, 0) << "the d-pad on the help screen stepped the choice behind it";
+    EXPECT_EQ(world.game.VsComputer, 0) << "Y on the help screen handed player 2 to the computer";
+
+    for (int close : {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_B}) {
+        tap(pad, 0, close, close == SDL_CONTROLLER_BUTTON_B ? PadAction::Cancel : PadAction::Help);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(program_->help(), nullptr) << "button " << close << " left the help screen open";
+        EXPECT_FALSE(program_->ending()) << "a short B quits nothing";
+        activate(program_->selection());
+        tap(pad, 0, SDL_CONTROLLER_BUTTON_BACK, PadAction::Help);  // and open again
+        ASSERT_NE(program_->help(), nullptr);
+        activate(program_->help());
+    }
+    // With the selection screen in front again, the help screen open behind it, the pad steps.
+    activate(program_->selection());
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadAction::Right);
+    EXPECT_EQ(world.P1state().ShipIdx, 1);
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_BACK, PadAction::Help);
+    EXPECT_EQ(QApplication::activeWindow(), program_->help()) << "Back brings the open help screen to the front";
+
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_START, PadAction::Start);
+    EXPECT_NE(program_->battle(), nullptr) << "Start on the help screen plays";
+    EXPECT_NE(program_->help(), nullptr);
+}
+
+TEST_F(Pads, HoldingBASecondOnTheSelectionScreenQuitsAndAShortPressDoesNot) {
+    openSelection();
+    VirtualPad pad;
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_B, PadAction::Cancel);
+    QTest::qWait(MenuPads::kHoldToQuit.count() + 4 * ScreenPads::kPollMs);
+    EXPECT_FALSE(program_->ending()) << "a short press quit";
+    const auto pressed = std::chrono::steady_clock::now();
+    pad.button(SDL_CONTROLLER_BUTTON_B, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program_->ending(); }, 5000)) << "B held did not quit";
+    EXPECT_GE(std::chrono::steady_clock::now() - pressed, MenuPads::kHoldToQuit);
+    pad.button(SDL_CONTROLLER_BUTTON_B, false);
 }
 
 TEST_F(Pads, AHitShakesTheOwnersPadLightlyAndADestructionStrongly) {

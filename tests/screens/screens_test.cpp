@@ -4,6 +4,7 @@
 #include "screens/screen_placement.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
@@ -110,6 +111,78 @@ TEST_F(Screens, ReturningFromHelpResetsTheChoicesAndHelpOpensOnce) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(program_->help(), nullptr);
     EXPECT_EQ(visibleTopLevels("Form3"), 0);
+}
+
+// A key as the keyboard gives it: to the widget that has the focus.
+void key(Qt::Key k) { QTest::keyClick(static_cast<QWidget*>(nullptr), k); }
+
+// Tabs from where the focus is until it reaches the control; false if it never does.
+bool tabTo(QWidget* control) {
+    for (int i = 0; i < 12 && QApplication::focusWidget() != control; ++i) key(Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+}
+
+TEST_F(Screens, TheKeyboardReachesBothIconsAndReturnAndEscapeDoWhatAClickWould) {
+    SelectionScreen& selection = openSelection();
+    World& world = program_->world();
+    QWidget* computer = selection.control(SelectionCommand::ComputerPlayer);
+    QWidget* helpIcon = selection.control(SelectionCommand::Help);
+    EXPECT_EQ(QApplication::focusWidget(), selection.control(SelectionCommand::Play)) << "the focus begins on Play!";
+
+    const QImage unfocused = computer->grab().toImage();
+    click(SelectionCommand::ComputerPlayer);
+    click(SelectionCommand::ComputerPlayer);
+    EXPECT_NE(QApplication::focusWidget(), computer) << "a click moves no focus, so the mouse changes no look";
+    ASSERT_TRUE(tabTo(computer)) << "the computer icon is not in the tab order";
+    EXPECT_NE(computer->grab().toImage(), unfocused) << "the focused icon shows no focus";
+    key(Qt::Key_Space);
+    EXPECT_EQ(world.game.VsComputer, 1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(world.game.VsComputer, 0);
+
+    struct Closer {
+        const char* name;
+        Qt::Key key;
+    };
+    for (const Closer& c : {Closer{"Escape", Qt::Key_Escape}, Closer{"Return", Qt::Key_Return}}) {
+        activate(&selection);
+        ASSERT_TRUE(tabTo(helpIcon)) << "the help icon is not in the tab order";
+        key(Qt::Key_Space);
+        HelpScreen* help = program_->help();
+        ASSERT_NE(help, nullptr) << "Space on the help icon opened nothing";
+        activate(help);
+        key(c.key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(program_->help(), nullptr) << c.name << " left the help screen open";
+    }
+
+    activate(&selection);
+    ASSERT_TRUE(tabTo(selection.control(SelectionCommand::Next1)));
+    key(Qt::Key_Return);
+    EXPECT_EQ(world.P1state().ShipIdx, 1) << "Return presses the focused button";
+    QApplication::focusWidget()->clearFocus();
+    key(Qt::Key_Return);  // nothing has the focus: Return is Play!
+    EXPECT_NE(program_->battle(), nullptr);
+}
+
+TEST_F(Screens, AScreenReaderNamesEveryCommandsControlApart) {
+    SelectionScreen& selection = openSelection();
+    click(SelectionCommand::Help);
+    QStringList names;
+    auto heard = [&](QWidget* control, const CommandControl& c) {
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(said, nullptr) << c.objectName;
+        EXPECT_EQ(said->text(QAccessible::Name).toStdString(), c.accessibleName) << c.objectName;
+        EXPECT_FALSE(said->text(QAccessible::Description).isEmpty()) << c.objectName;
+        EXPECT_EQ(control->objectName().toStdString(), c.objectName) << "the end-to-end tests know it by its name";
+        names << said->text(QAccessible::Name);
+    };
+    for (std::size_t c = 0; c < kSelectionCommandCount; ++c)
+        heard(selection.control(static_cast<SelectionCommand>(c)), kSelectionControls[c]);
+    heard(program_->help()->control(HelpCommand::Close), controlOf(HelpCommand::Close));
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), static_cast<int>(kSelectionCommandCount + kHelpCommandCount)) << names.join(", ").toStdString();
+    EXPECT_EQ(controlOf(SelectionCommand::ComputerPlayer).accessibleName, std::string("Player 2 played by the computer"));
 }
 
 TEST_F(Screens, PlayLaunchesOneRoundOnAFreshBattleScreen) {
