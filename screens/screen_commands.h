@@ -43,6 +43,11 @@ inline constexpr std::array<CommandControl, kSelectionCommandCount> kSelectionCo
     {"Image2", "Help", "Opens the help screen: the object of the game, the keys and the ship selection"},
 }};
 
+// What the computer icon says while it is framed, the computer playing player 2, in place of
+// its description: a screen reader cannot see the frame.
+inline constexpr const char* kComputerIconOnDescription =
+    "On: the computer plays player 2. Press again to take player 2 back before the next round";
+
 // In the order of HelpCommand.
 inline constexpr std::array<CommandControl, kHelpCommandCount> kHelpControls = {{
     {"Command1", "Close", "Closes the help screen"},

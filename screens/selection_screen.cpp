@@ -245,7 +245,12 @@ void SelectionScreen::showModel() {
     computerIcon_->setVisible(model_.computerIconShown);
     // Only on a change: setting a frame repaints the icon, and this runs every 50 ms.
     const int iconFrame = model_.computerIconBorder ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame;
-    if (computerIcon_->frameStyle() != iconFrame) computerIcon_->setFrameStyle(iconFrame);
+    if (computerIcon_->frameStyle() != iconFrame) {
+        computerIcon_->setFrameStyle(iconFrame);
+        computerIcon_->setAccessibleDescription(model_.computerIconBorder
+                                                    ? kComputerIconOnDescription
+                                                    : controlOf(SelectionCommand::ComputerPlayer).accessibleDescription);
+    }
     if (!model_.refreshRunning) timer1_.stop();
 }
 

@@ -183,6 +183,18 @@ TEST_F(Screens, AScreenReaderNamesEveryCommandsControlApart) {
     names.removeDuplicates();
     EXPECT_EQ(names.size(), static_cast<int>(kSelectionCommandCount + kHelpCommandCount)) << names.join(", ").toStdString();
     EXPECT_EQ(controlOf(SelectionCommand::ComputerPlayer).accessibleName, std::string("Player 2 played by the computer"));
+
+    // The frame that shows the computer playing is told in words too, and taken back with it.
+    auto description = [&] {
+        return QAccessible::queryAccessibleInterface(selection.control(SelectionCommand::ComputerPlayer))
+            ->text(QAccessible::Description)
+            .toStdString();
+    };
+    activate(&selection);
+    click(SelectionCommand::ComputerPlayer);
+    EXPECT_EQ(description(), kComputerIconOnDescription);
+    click(SelectionCommand::ComputerPlayer);
+    EXPECT_EQ(description(), controlOf(SelectionCommand::ComputerPlayer).accessibleDescription);
 }
 
 TEST_F(Screens, PlayLaunchesOneRoundOnAFreshBattleScreen) {
