@@ -23,6 +23,7 @@ constexpr int kBoxBorder = 2;  // 113 x 81 outside, 109 x 77 inside
 // The per-player differences of the screen, in one place.
 struct PanelDesign {
     const char *frame, *caption, *box, *choice;
+    const char* choiceSaid;  // what a screen reader says of the ship's picture
     std::array<const char*, 9> captionNames;
     const char* laserCaption;
     int frameX;
@@ -31,10 +32,10 @@ struct PanelDesign {
 };
 
 const std::array<PanelDesign, 2> kPanels = {{
-    {"Frame1", "Player1", "Picture1", "Choice1",
+    {"Frame1", "Player1", "Picture1", "Choice1", "Player 1's ship",
      {"label0", "Label1", "Label2", "Label3", "Label4", "Label5", "Label12", "Label14", "Label16"},
      "Type of Laser:", 8, QLineF(0, 0, 109, 77), QLineF(109, 0, 0, 77)},
-    {"Frame2", "Player2", "Picture2", "Choice2",
+    {"Frame2", "Player2", "Picture2", "Choice2", "Player 2's ship",
      {"Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label13", "Label15", "Label17"},
      "Type of laser:", 280, QLineF(0, 0, 109, 76), QLineF(109, -1, 0, 77)},
 }};
@@ -160,6 +161,7 @@ void SelectionScreen::buildPanel(Side side) {
     w.box->setGeometry(72, 16, 113, 81);
     w.choice = new QLabel(w.box);
     w.choice->setObjectName(d.choice);
+    w.choice->setAccessibleName(d.choiceSaid);
     new CrossLayer(w.box, d.line1, d.line2);
 
     w.previous = new QPushButton("Previous", frame);
