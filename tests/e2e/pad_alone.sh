@@ -49,7 +49,16 @@ e2e_pad up dpleft
 e2e_pad axis righttrigger -32768
 e2e_log "ok: the round was played to its end"
 sleep 0.5
-e2e_shot 06-selection-after-round >/dev/null
+shot=$(e2e_shot 06-selection-after-round)
+# Each side starts the visit on its first ship not lost: the side that lost the round is on its
+# second ship, the shuttle.
+if e2e_selection_shows "$shot" "$back" 2 "$(e2e_game_file Ship1b.bmp)"; then
+    e2e_log "ok: the computer lost its ship"
+elif e2e_selection_shows "$shot" "$back" 1 "$(e2e_game_file Ship1a.bmp)"; then
+    e2e_log "ok: player 1 lost its ship"
+else
+    e2e_fail "neither side is on its second ship after the round: no ship was lost (see $shot)"
+fi
 
 e2e_pad_tap b 0.3
 sleep 1.5
