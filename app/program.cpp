@@ -2,10 +2,10 @@
 
 #include "app/battle_input.h"
 #include "app/qt_host.h"
+#include "app/screen_pads.h"
 #include "desktop/gone_windows.h"
 #include "fleet/launch.h"
 #include "pads/gamepads.h"
-#include "pads/selection_pads.h"
 #include "screens/battle_screen.h"
 #include "screens/help_screen.h"
 #include "screens/screen_placement.h"
@@ -26,7 +26,7 @@ Program::Program()
       pads_(std::make_unique<Gamepads>()),
       sound_(std::make_unique<SoundBoard>()),
       battleInput_(std::make_unique<BattleInput>(world_, *pads_)),
-      selectionPads_(new SelectionPads(*pads_, this)),
+      screenPads_(new ScreenPads(*this, *pads_)),
       goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
     QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());
@@ -34,7 +34,7 @@ Program::Program()
 }
 
 Program::~Program() {
-    selectionPads_->follow(nullptr);
+    screenPads_->follow(false);
     QCoreApplication::instance()->removeNativeEventFilter(goneWindows_.get());
     for (QWidget* screen : std::initializer_list<QWidget*>{splash_, selection_, help_, battle_}) delete screen;
 }
@@ -50,7 +50,7 @@ void Program::showSelection() {
         return;
     }
     if (!selection_) selection_ = new SelectionScreen(*this);
-    selectionPads_->follow(selection_);
+    screenPads_->follow(true);
     selection_->show();
     bringToFront(*selection_);
 }
@@ -94,7 +94,7 @@ void Program::windowGone(WId id) {
 
 void Program::closeSplash() { closeScreen(std::exchange(splash_, nullptr)); }
 void Program::closeSelection() {
-    selectionPads_->follow(nullptr);
+    screenPads_->follow(false);
     closeScreen(std::exchange(selection_, nullptr));
 }
 void Program::closeHelp() { closeScreen(std::exchange(help_, nullptr)); }
@@ -114,7 +114,7 @@ void Program::quit(int status) {
 
 void Program::stopEverything() {
     ending_ = true;
-    selectionPads_->follow(nullptr);
+    screenPads_->follow(false);
     if (battle_) battle_->markClosed();
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
 }

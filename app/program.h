@@ -20,7 +20,7 @@ namespace korvane {
 class BattleInput;
 class Gamepads;
 class GoneWindows;
-class SelectionPads;
+class ScreenPads;
 class SoundBoard;
 
 // Thrown by the host when the program is ending, to leave the rules at once; caught
@@ -41,6 +41,7 @@ public:
     World& world() override { return world_; }
     SoundBoard& sound() { return *sound_; }
     Gamepads& pads() { return *pads_; }
+    ScreenPads& screenPads() { return *screenPads_; }
     BattleInput& battleInput() { return *battleInput_; }
 
     SplashScreen* splash() const { return splash_; }
@@ -88,7 +89,7 @@ private:
     std::unique_ptr<Gamepads> pads_;
     std::unique_ptr<SoundBoard> sound_;
     std::unique_ptr<BattleInput> battleInput_;
-    SelectionPads* selectionPads_ = nullptr;
+    ScreenPads* screenPads_ = nullptr;
     std::unique_ptr<GoneWindows> goneWindows_;
     QPointer<SplashScreen> splash_;
     QPointer<SelectionScreen> selection_;

@@ -31,6 +31,7 @@ constexpr std::pair<SDL_GameControllerButton, bool PadReading::*> kButtons[] = {
     {SDL_CONTROLLER_BUTTON_Y, &PadReading::y},
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, &PadReading::rightShoulder},
     {SDL_CONTROLLER_BUTTON_START, &PadReading::start},
+    {SDL_CONTROLLER_BUTTON_BACK, &PadReading::back},
 };
 
 std::uint32_t withPadHints() {

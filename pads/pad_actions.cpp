@@ -15,7 +15,8 @@ constexpr ButtonAction kButtons[] = {
     {&PadReading::dpadLeft, PadAction::Left}, {&PadReading::dpadRight, PadAction::Right},
     {&PadReading::a, PadAction::Fire},        {&PadReading::b, PadAction::Missile},
     {&PadReading::rightShoulder, PadAction::Missile}, {&PadReading::y, PadAction::Overload},
-    {&PadReading::start, PadAction::Start},
+    {&PadReading::start, PadAction::Start},           {&PadReading::y, PadAction::Computer},
+    {&PadReading::back, PadAction::Help},             {&PadReading::b, PadAction::Cancel},
 };
 
 // The battle's pad actions and the keys they stand for, player 1 and player 2, in the order

@@ -5,10 +5,12 @@
 
 namespace korvane {
 
-// What a player can do with a pad. The first five are the battle's controls; Start is
-// only for the selection screen.
-enum class PadAction : std::uint8_t { Left, Right, Fire, Missile, Overload, Start };
-inline constexpr std::size_t kPadActionCount = 6;
+// What a player can do with a pad. The first five are the battle's controls; the rest are
+// only for the selection and help screens, where Left and Right step the player's choice.
+// A button may give two actions, one in the battle and one on those screens (Y overloads
+// the laser, and hands player 2 to the computer).
+enum class PadAction : std::uint8_t { Left, Right, Fire, Missile, Overload, Start, Computer, Help, Cancel };
+inline constexpr std::size_t kPadActionCount = 9;
 inline constexpr std::size_t kBattleActionCount = 5;  // Left ... Overload
 
 class PadActions {
@@ -29,7 +31,7 @@ private:
 struct PadReading {
     bool dpadLeft = false, dpadRight = false;
     bool a = false, b = false, y = false;
-    bool rightShoulder = false, start = false;
+    bool rightShoulder = false, start = false, back = false;
     int leftX = 0;         // -32768 (left) to 32767 (right)
     int rightTrigger = 0;  // 0 (released) to 32767 (pressed home)
 };

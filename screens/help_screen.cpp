@@ -1,9 +1,11 @@
 #include "screens/help_screen.h"
 
+#include "screens/command_control.h"
 #include "screens/screen_director.h"
 #include "screens/screen_placement.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -76,9 +78,21 @@ HelpScreen::HelpScreen(ScreenDirector& director) : QWidget(nullptr, noTitleBarFl
     }
 
     auto* close = new QPushButton("Close", this);
-    close->setObjectName("Command1");
+    nameControl(*close, controlOf(HelpCommand::Close));
     close->setGeometry(152, 336, 81, 25);
     connect(close, &QPushButton::clicked, this, [this] { director_.closeHelp(); });
+    controls_[static_cast<std::size_t>(HelpCommand::Close)] = close;
+    setAccessibleName("Korvane help");
+}
+
+bool HelpScreen::give(HelpCommand command) { return !director_.ending() && pressControl(control(command)); }
+
+void HelpScreen::keyPressEvent(QKeyEvent* event) {
+    // Escape and Return close it, as its Close button does; the button leaves both to the screen.
+    const int key = event->key();
+    if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::keyPressEvent(event);
+    event->accept();
+    if (!event->isAutoRepeat()) give(HelpCommand::Close);
 }
 
 bool HelpScreen::event(QEvent* event) {

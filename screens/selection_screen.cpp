@@ -2,10 +2,13 @@
 
 #include "common/builtin_art.h"
 #include "screens/caption_frame.h"
+#include "screens/clickable_icon.h"
+#include "screens/command_control.h"
 #include "screens/screen_director.h"
 #include "screens/screen_placement.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <QPainter>
@@ -19,7 +22,8 @@ constexpr int kBoxBorder = 2;  // 113 x 81 outside, 109 x 77 inside
 
 // The per-player differences of the screen, in one place.
 struct PanelDesign {
-    const char *frame, *caption, *box, *choice, *previous, *next;
+    const char *frame, *caption, *box, *choice;
+    const char* choiceSaid;  // what a screen reader says of the ship's picture
     std::array<const char*, 9> captionNames;
     const char* laserCaption;
     int frameX;
@@ -28,10 +32,10 @@ struct PanelDesign {
 };
 
 const std::array<PanelDesign, 2> kPanels = {{
-    {"Frame1", "Player1", "Picture1", "Choice1", "Command2", "Command1",
+    {"Frame1", "Player1", "Picture1", "Choice1", "Player 1's ship",
      {"label0", "Label1", "Label2", "Label3", "Label4", "Label5", "Label12", "Label14", "Label16"},
      "Type of Laser:", 8, QLineF(0, 0, 109, 77), QLineF(109, 0, 0, 77)},
-    {"Frame2", "Player2", "Picture2", "Choice2", "Command3", "Command4",
+    {"Frame2", "Player2", "Picture2", "Choice2", "Player 2's ship",
      {"Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label13", "Label15", "Label17"},
      "Type of laser:", 280, QLineF(0, 0, 109, 76), QLineF(109, -1, 0, 77)},
 }};
@@ -42,11 +46,6 @@ constexpr std::array<const char*, 8> kRowCaptions = {
 };
 
 }  // namespace
-
-void ClickableIcon::mousePressEvent(QMouseEvent* event) {
-    QLabel::mousePressEvent(event);
-    emit clicked();
-}
 
 ShipBox::ShipBox(QWidget* parent, Side side) : QWidget(parent), side_(side) {
     QPalette black = palette();
@@ -111,21 +110,25 @@ SelectionScreen::SelectionScreen(ScreenDirector& director)
     for (Side side : kBothSides) buildPanel(side);
 
     play_ = new QPushButton("Play!", this);
-    play_->setObjectName("Command5");
     play_->setGeometry(192, 312, 73, 25);
     connect(play_, &QPushButton::clicked, this, [this] { director_.launchRound(); });
 
     auto* quit = new QPushButton("Quit", this);
-    quit->setObjectName("Command6");
     quit->setGeometry(280, 312, 73, 25);
     connect(quit, &QPushButton::clicked, this, [this] { director_.quit(0); });
 
     auto* help = new ClickableIcon(this);
-    help->setObjectName("Image2");
     help->setGeometry(8, 304, 32, 32);
     help->setPixmap(QPixmap::fromImage(art::helpIcon()));
-    help->setCursor(Qt::PointingHandCursor);
     connect(help, &ClickableIcon::clicked, this, [this] { director_.openHelp(); });
+
+    controls_[static_cast<std::size_t>(SelectionCommand::Play)] = play_;
+    controls_[static_cast<std::size_t>(SelectionCommand::Quit)] = quit;
+    controls_[static_cast<std::size_t>(SelectionCommand::Help)] = help;
+    controls_[static_cast<std::size_t>(SelectionCommand::ComputerPlayer)] = computerIcon_;
+    for (std::size_t c = 0; c < kSelectionCommandCount; ++c) nameControl(*controls_[c], kSelectionControls[c]);
+    // Return plays from the start: the focus begins on Play!, not on the first control.
+    play_->setFocus();
 
     auto* helpText = new QLabel("Click here for help.", this);
     helpText->setObjectName("Label18");
@@ -158,16 +161,17 @@ void SelectionScreen::buildPanel(Side side) {
     w.box->setGeometry(72, 16, 113, 81);
     w.choice = new QLabel(w.box);
     w.choice->setObjectName(d.choice);
+    w.choice->setAccessibleName(d.choiceSaid);
     new CrossLayer(w.box, d.line1, d.line2);
 
     w.previous = new QPushButton("Previous", frame);
-    w.previous->setObjectName(d.previous);
     w.previous->setGeometry(72, 96, 57, 25);
     connect(w.previous, &QPushButton::clicked, this, [this, side] { step(side, -1); });
     w.next = new QPushButton("Next", frame);
-    w.next->setObjectName(d.next);
     w.next->setGeometry(128, 96, 57, 25);
     connect(w.next, &QPushButton::clicked, this, [this, side] { step(side, +1); });
+    controls_[static_cast<std::size_t>(previousShip(side))] = w.previous;
+    controls_[static_cast<std::size_t>(nextShip(side))] = w.next;
 
     for (int k = 0; k < 9; ++k) {
         auto* caption = new QLabel(k < 8 ? kRowCaptions[static_cast<std::size_t>(k)] : d.laserCaption, frame);
@@ -182,17 +186,27 @@ void SelectionScreen::buildPanel(Side side) {
 
     if (side == Side::Two) {
         computerIcon_ = new ClickableIcon(frame);
-        computerIcon_->setObjectName("Image1");
         computerIcon_->setGeometry(216, 16, 32, 32);
         computerIcon_->setPixmap(QPixmap::fromImage(art::computerIcon()));
         computerIcon_->setAlignment(Qt::AlignCenter);
-        computerIcon_->setCursor(Qt::PointingHandCursor);
         computerIcon_->setLineWidth(1);
         connect(computerIcon_, &ClickableIcon::clicked, this, [this] {
             ToggleComputer(director_.world(), model_);
             showModel();
         });
     }
+}
+
+bool SelectionScreen::give(SelectionCommand command) { return !director_.ending() && pressControl(control(command)); }
+
+void SelectionScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QWidget::keyPressEvent(event);
+    event->accept();
+    if (event->isAutoRepeat()) return;
+    // The buttons leave Return to the screen; the icons take it themselves.
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && pressControl(focused)) return;
+    give(SelectionCommand::Play);
 }
 
 void SelectionScreen::runActivation() {
@@ -233,7 +247,12 @@ void SelectionScreen::showModel() {
     computerIcon_->setVisible(model_.computerIconShown);
     // Only on a change: setting a frame repaints the icon, and this runs every 50 ms.
     const int iconFrame = model_.computerIconBorder ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame;
-    if (computerIcon_->frameStyle() != iconFrame) computerIcon_->setFrameStyle(iconFrame);
+    if (computerIcon_->frameStyle() != iconFrame) {
+        computerIcon_->setFrameStyle(iconFrame);
+        computerIcon_->setAccessibleDescription(model_.computerIconBorder
+                                                    ? kComputerIconOnDescription
+                                                    : controlOf(SelectionCommand::ComputerPlayer).accessibleDescription);
+    }
     if (!model_.refreshRunning) timer1_.stop();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "battle/battle_model.h"
 #include "fleet/selection.h"
+#include "screens/screen_commands.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -12,19 +13,8 @@ class QPushButton;
 
 namespace korvane {
 
+class ClickableIcon;
 class ScreenDirector;
-
-// A picture label that answers clicks: the help and computer icons.
-class ClickableIcon : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
 
 // The black box that holds a chosen ship's picture and, for a player with no ship left, the red cross.
 class ShipBox : public QWidget {
@@ -53,8 +43,16 @@ public:
     const Picture& choicePicture(Side side) const { return model_.panel[index(side)].choice; }
     const SelectionModel& model() const { return model_; }
 
+    // The button or icon that gives the command: to click it, or to see it.
+    QWidget* control(SelectionCommand command) const { return controls_[static_cast<std::size_t>(command)]; }
+    // Gives the command as a click on its control does; does nothing, and says so, while the
+    // control is disabled or hidden.
+    bool give(SelectionCommand command);
+
 protected:
     bool event(QEvent* event) override;
+    // Return presses the button that has the focus, and Play! when none has.
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -77,6 +75,7 @@ private:
     std::array<PanelWidgets, 2> panels_;
     QPushButton* play_ = nullptr;
     ClickableIcon* computerIcon_ = nullptr;
+    std::array<QWidget*, kSelectionCommandCount> controls_{};
     QTimer timer1_;
 };
 

@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
     QApplication::setActiveWindow(selection);
     QTest::qWait(200);
     // Player 2 takes the shuttle, so both ships of the game are on show.
-    QTest::mouseClick(selection->findChild<QWidget*>("Command4"), Qt::LeftButton);
+    QTest::mouseClick(selection->control(korvane::SelectionCommand::Next2), Qt::LeftButton);
     QTest::qWait(200);
     bool ok = save(selection, out + "/selection.png");
 
-    QTest::mouseClick(selection->findChild<QWidget*>("Command5"), Qt::LeftButton);
+    QTest::mouseClick(selection->control(korvane::SelectionCommand::Play), Qt::LeftButton);
     QPointer<BattleScreen> battle = program.battle();
     if (!battle) return 1;
     QApplication::setActiveWindow(battle);

@@ -47,13 +47,13 @@ protected:
 
 TEST_P(PictureAtPlay, LoadsOrEndsTheProgramWithAReport) {
     if (!whileRunning()) fault().apply(folder_, slot().file);
-    SelectionScreen& selection = openSelection();
-    if (slot().entry2 == 1) click("Command4", &selection);  // player 2's Next
+    openSelection();
+    if (slot().entry2 == 1) click(SelectionCommand::Next2);  // player 2's Next
     ASSERT_FALSE(program_->ending());
     if (whileRunning()) fault().apply(folder_, slot().file);
 
     ::testing::internal::CaptureStderr();
-    click("Command5", &selection);
+    click(SelectionCommand::Play);
     const std::string err = ::testing::internal::GetCapturedStderr();
 
     if (fault().reason) {

@@ -1,7 +1,7 @@
 // Pads in the program, offscreen, through SDL's virtual controllers and the game's own polling.
+#include "app/screen_pads.h"
 #include "battle/controls.h"
 #include "pads/gamepads.h"
-#include "pads/selection_pads.h"
 #include "tests/pads/virtual_pad.h"
 #include "tests/support/gui_fixture.h"
 
@@ -9,6 +9,9 @@
 #include <SDL.h>
 
 #include <QAbstractButton>
+#include <QLabel>
+
+#include <chrono>
 
 #include <memory>
 
@@ -126,7 +129,7 @@ TEST_F(Pads, AThirdPadWaitsForASeatAndAnUnpluggedPadLetsGoOfAll) {
 
 TEST_F(Pads, APadDrivesNothingWhileTheBattleScreenIsNotActive) {
     openSelection();
-    click("Image2", program_->selection());  // the help screen, to leave the battle screen for
+    click(SelectionCommand::Help);  // the help screen, to leave the battle screen for
     VirtualPad pad;
     BattleScreen& battle = play();
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
@@ -142,8 +145,8 @@ TEST_F(Pads, APadDrivesNothingWhileTheBattleScreenIsNotActive) {
 }
 
 TEST_F(Pads, PlayerTwosPadIsIgnoredAgainstTheComputerButPlayerOnesDrives) {
-    SelectionScreen& selection = openSelection();
-    click("Image1", &selection);  // player 2 is the computer
+    openSelection();
+    click(SelectionCommand::ComputerPlayer);  // player 2 is the computer
     VirtualPad pads[2];
     BattleScreen& battle = play();
     for (VirtualPad& pad : pads) pad.button(SDL_CONTROLLER_BUTTON_A, true);
@@ -163,7 +166,7 @@ TEST_F(Pads, OnTheSelectionScreenPadsStepTheirPanelsAndStartPlays) {
     // The stick, pushed past its dead zone and held there, is one step.
     pads[1].axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return world.P2state().ShipIdx == 1; }, 3000));
-    QTest::qWait(5 * SelectionPads::kPollMs);
+    QTest::qWait(5 * ScreenPads::kPollMs);
     pads[1].axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
     EXPECT_EQ(world.P2state().ShipIdx, 1) << "held, it steps no further";
     EXPECT_EQ(world.P2state().ShipIdx, 1);
@@ -177,7 +180,7 @@ TEST_F(Pads, OnTheSelectionScreenAPadPressesNothingThatIsDisabled) {
     World& world = program_->world();
     world.game.Lost2 = {1, 1};  // player 2 has no ship left: the game is over
     SelectionScreen& selection = openSelection();
-    ASSERT_FALSE(selection.findChild<QAbstractButton*>("Command5")->isEnabled());
+    ASSERT_FALSE(selection.control(SelectionCommand::Play)->isEnabled());
     VirtualPad pads[2];
     tap(pads[1], 1, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadAction::Right);
     tap(pads[1], 1, SDL_CONTROLLER_BUTTON_START, PadAction::Start);
@@ -186,6 +189,72 @@ TEST_F(Pads, OnTheSelectionScreenAPadPressesNothingThatIsDisabled) {
     EXPECT_EQ(program_->battle(), nullptr);
     tap(pads[0], 0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadAction::Left);
     EXPECT_EQ(world.P1state().ShipIdx, 1) << "player 1 still browses: Previous from entry 0 wraps to 1";
+}
+
+TEST_F(Pads, YHandsPlayerTwoToTheComputerAndBackAsTheIconDoesWhileTheIconIsThere) {
+    SelectionScreen& selection = openSelection();
+    VirtualPad pads[2];
+    World& world = program_->world();
+    auto* icon = qobject_cast<QLabel*>(selection.control(SelectionCommand::ComputerPlayer));
+    tap(pads[0], 0, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    EXPECT_EQ(world.game.VsComputer, 1);
+    EXPECT_EQ(icon->frameShape(), QFrame::Box);
+    tap(pads[1], 1, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    EXPECT_EQ(world.game.VsComputer, 0) << "either pad takes it back";
+    EXPECT_EQ(icon->frameShape(), QFrame::NoFrame);
+    tap(pads[0], 0, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    selection.runActivation();  // as coming back from another screen: the icon goes for good
+    ASSERT_TRUE(icon->isHidden());
+    tap(pads[0], 0, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    EXPECT_EQ(world.game.VsComputer, 1) << "a hidden icon takes no command";
+}
+
+TEST_F(Pads, BackOpensHelpWhereBackOrBCloseItAndNothingElseReachesTheScreenBehind) {
+    openSelection();
+    VirtualPad pad;
+    World& world = program_->world();
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_BACK, PadAction::Help);
+    HelpScreen* help = program_->help();
+    ASSERT_NE(help, nullptr);
+    activate(help);
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadAction::Right);
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_Y, PadAction::Computer);
+    EXPECT_EQ(world.P1state().ShipIdx, 0) << "the d-pad on the help screen stepped the choice behind it";
+    EXPECT_EQ(world.game.VsComputer, 0) << "Y on the help screen handed player 2 to the computer";
+
+    for (int close : {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_B}) {
+        tap(pad, 0, close, close == SDL_CONTROLLER_BUTTON_B ? PadAction::Cancel : PadAction::Help);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(program_->help(), nullptr) << "button " << close << " left the help screen open";
+        EXPECT_FALSE(program_->ending()) << "a short B quits nothing";
+        activate(program_->selection());
+        tap(pad, 0, SDL_CONTROLLER_BUTTON_BACK, PadAction::Help);  // and open again
+        ASSERT_NE(program_->help(), nullptr);
+        activate(program_->help());
+    }
+    // With the selection screen in front again, the help screen open behind it, the pad steps.
+    activate(program_->selection());
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadAction::Right);
+    EXPECT_EQ(world.P1state().ShipIdx, 1);
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_BACK, PadAction::Help);
+    EXPECT_EQ(QApplication::activeWindow(), program_->help()) << "Back brings the open help screen to the front";
+
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_START, PadAction::Start);
+    EXPECT_NE(program_->battle(), nullptr) << "Start on the help screen plays";
+    EXPECT_NE(program_->help(), nullptr);
+}
+
+TEST_F(Pads, HoldingBASecondOnTheSelectionScreenQuitsAndAShortPressDoesNot) {
+    openSelection();
+    VirtualPad pad;
+    tap(pad, 0, SDL_CONTROLLER_BUTTON_B, PadAction::Cancel);
+    QTest::qWait(MenuPads::kHoldToQuit.count() + 4 * ScreenPads::kPollMs);
+    EXPECT_FALSE(program_->ending()) << "a short press quit";
+    const auto pressed = std::chrono::steady_clock::now();
+    pad.button(SDL_CONTROLLER_BUTTON_B, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program_->ending(); }, 5000)) << "B held did not quit";
+    EXPECT_GE(std::chrono::steady_clock::now() - pressed, MenuPads::kHoldToQuit);
+    pad.button(SDL_CONTROLLER_BUTTON_B, false);
 }
 
 TEST_F(Pads, AHitShakesTheOwnersPadLightlyAndADestructionStrongly) {

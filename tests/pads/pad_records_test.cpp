@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -15,24 +17,25 @@ namespace {
 struct ReadingCase {
     const char* name;
     std::function<void(PadReading&)> set;
-    std::optional<PadAction> action;  // nothing: no action
+    std::vector<PadAction> actions;  // in the battle, and on the screens between rounds
 };
 
 TEST(PadActions, EachButtonAndAxisGivesItsAction) {
     const ReadingCase cases[] = {
-        {"d-pad left", [](PadReading& r) { r.dpadLeft = true; }, PadAction::Left},
-        {"d-pad right", [](PadReading& r) { r.dpadRight = true; }, PadAction::Right},
-        {"stick left past a third", [](PadReading& r) { r.leftX = -11000; }, PadAction::Left},
-        {"stick right past a third", [](PadReading& r) { r.leftX = 11000; }, PadAction::Right},
-        {"stick left inside the dead zone", [](PadReading& r) { r.leftX = -10000; }, std::nullopt},
-        {"stick right inside the dead zone", [](PadReading& r) { r.leftX = 10000; }, std::nullopt},
-        {"A", [](PadReading& r) { r.a = true; }, PadAction::Fire},
-        {"trigger past half", [](PadReading& r) { r.rightTrigger = 16500; }, PadAction::Fire},
-        {"trigger below half", [](PadReading& r) { r.rightTrigger = 16000; }, std::nullopt},
-        {"B", [](PadReading& r) { r.b = true; }, PadAction::Missile},
-        {"right shoulder", [](PadReading& r) { r.rightShoulder = true; }, PadAction::Missile},
-        {"Y", [](PadReading& r) { r.y = true; }, PadAction::Overload},
-        {"Start", [](PadReading& r) { r.start = true; }, PadAction::Start},
+        {"d-pad left", [](PadReading& r) { r.dpadLeft = true; }, {PadAction::Left}},
+        {"d-pad right", [](PadReading& r) { r.dpadRight = true; }, {PadAction::Right}},
+        {"stick left past a third", [](PadReading& r) { r.leftX = -11000; }, {PadAction::Left}},
+        {"stick right past a third", [](PadReading& r) { r.leftX = 11000; }, {PadAction::Right}},
+        {"stick left inside the dead zone", [](PadReading& r) { r.leftX = -10000; }, {}},
+        {"stick right inside the dead zone", [](PadReading& r) { r.leftX = 10000; }, {}},
+        {"A", [](PadReading& r) { r.a = true; }, {PadAction::Fire}},
+        {"trigger past half", [](PadReading& r) { r.rightTrigger = 16500; }, {PadAction::Fire}},
+        {"trigger below half", [](PadReading& r) { r.rightTrigger = 16000; }, {}},
+        {"B", [](PadReading& r) { r.b = true; }, {PadAction::Missile, PadAction::Cancel}},
+        {"right shoulder", [](PadReading& r) { r.rightShoulder = true; }, {PadAction::Missile}},
+        {"Y", [](PadReading& r) { r.y = true; }, {PadAction::Overload, PadAction::Computer}},
+        {"Start", [](PadReading& r) { r.start = true; }, {PadAction::Start}},
+        {"Back", [](PadReading& r) { r.back = true; }, {PadAction::Help}},
     };
     for (const ReadingCase& c : cases) {
         PadReading reading;
@@ -40,7 +43,8 @@ TEST(PadActions, EachButtonAndAxisGivesItsAction) {
         const PadActions actions = ActionsOf(reading);
         for (std::size_t a = 0; a < kPadActionCount; ++a) {
             const auto action = static_cast<PadAction>(a);
-            EXPECT_EQ(actions.has(action), c.action == action) << c.name << ", action " << a;
+            const bool expected = std::find(c.actions.begin(), c.actions.end(), action) != c.actions.end();
+            EXPECT_EQ(actions.has(action), expected) << c.name << ", action " << a;
         }
     }
 }

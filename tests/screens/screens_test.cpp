@@ -4,6 +4,7 @@
 #include "screens/screen_placement.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
@@ -36,13 +37,13 @@ TEST_F(Screens, SelectionLabelsFillFromTheRefreshAndFollowNext) {
     const QStringList first = {"Light attack Craft", "75", "6", "5", "15", "7", "5", "4", "Ultra Palse Laser"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 1) == first && infoRow(&selection, 2) == first; }, 1000));
 
-    click("Command4", &selection);  // player 2's Next
+    click(SelectionCommand::Next2);  // player 2's Next
     const QStringList shuttle = {"The Shuttle", "200", "15", "4", "25", "5", "3", "8", "Std. Palse Laser"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 2) == shuttle; }, 1000));
     EXPECT_EQ(selection.model().panel[1].choice.name, "Ship1b.bmp");
-    click("Command4", &selection);  // and round to the first again
+    click(SelectionCommand::Next2);  // and round to the first again
     EXPECT_TRUE(QTest::qWaitFor([&] { return infoRow(&selection, 2) == first; }, 1000));
-    click("Command2", &selection);  // player 1's Previous wraps to the last
+    click(SelectionCommand::Previous1);  // player 1's Previous wraps to the last
     EXPECT_EQ(selection.model().panel[0].choice.name, "Ship1a.bmp");
 }
 
@@ -71,17 +72,17 @@ TEST_F(Screens, TheShipPicturesAreCentredInTheirBoxesFromTheFirstLookBeforeAnyAc
 
 TEST_F(Screens, ComputerIconTogglesAndHidesForGoodAfterAnActivation) {
     SelectionScreen& selection = openSelection();
-    auto* icon = selection.findChild<QLabel*>("Image1");
-    click("Image1", &selection);
-    click("Image1", &selection);
+    auto* icon = qobject_cast<QLabel*>(selection.control(SelectionCommand::ComputerPlayer));
+    click(SelectionCommand::ComputerPlayer);
+    click(SelectionCommand::ComputerPlayer);
     EXPECT_EQ(program_->world().game.VsComputer, 0);
     EXPECT_EQ(icon->frameShape(), QFrame::NoFrame);
-    click("Image1", &selection);
+    click(SelectionCommand::ComputerPlayer);
     EXPECT_EQ(program_->world().game.VsComputer, 1);
     EXPECT_EQ(icon->frameShape(), QFrame::Box);
     EXPECT_TRUE(icon->isVisible());
 
-    click("Image2", &selection);  // help, and back
+    click(SelectionCommand::Help);  // help, and back
     ASSERT_NE(program_->help(), nullptr);
     activate(program_->help());
     activate(&selection);
@@ -91,14 +92,14 @@ TEST_F(Screens, ComputerIconTogglesAndHidesForGoodAfterAnActivation) {
 
 TEST_F(Screens, ReturningFromHelpResetsTheChoicesAndHelpOpensOnce) {
     SelectionScreen& selection = openSelection();
-    click("Command1", &selection);  // player 1's Next
+    click(SelectionCommand::Next1);  // player 1's Next
     EXPECT_EQ(program_->world().P1state().ShipIdx, 1);
-    for (int i = 0; i < 3; ++i) click("Image2", &selection);
+    for (int i = 0; i < 3; ++i) click(SelectionCommand::Help);
     EXPECT_EQ(visibleTopLevels("Form3"), 1);
     HelpScreen* help = program_->help();
     const QPoint placed = help->pos();
     activate(help);
-    click("Image2", &selection);
+    click(SelectionCommand::Help);
     EXPECT_EQ(program_->help(), help);
     EXPECT_EQ(help->pos(), placed);
 
@@ -106,17 +107,101 @@ TEST_F(Screens, ReturningFromHelpResetsTheChoicesAndHelpOpensOnce) {
     EXPECT_EQ(program_->world().P1state().ShipIdx, 0);
     EXPECT_EQ(selection.model().panel[0].choice.name, "Ship2a.bmp");
 
-    click("Command1", help);  // Close
+    click(HelpCommand::Close);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(program_->help(), nullptr);
     EXPECT_EQ(visibleTopLevels("Form3"), 0);
 }
 
-TEST_F(Screens, PlayLaunchesOneRoundOnAFreshBattleScreen) {
+// A key as the keyboard gives it: to the widget that has the focus.
+void key(Qt::Key k) { QTest::keyClick(static_cast<QWidget*>(nullptr), k); }
+
+// Tabs from where the focus is until it reaches the control; false if it never does.
+bool tabTo(QWidget* control) {
+    for (int i = 0; i < 12 && QApplication::focusWidget() != control; ++i) key(Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+}
+
+TEST_F(Screens, TheKeyboardReachesBothIconsAndReturnAndEscapeDoWhatAClickWould) {
     SelectionScreen& selection = openSelection();
-    click("Command4", &selection);  // player 2 on the shuttle
-    click("Command5", &selection);
-    click("Command5", &selection);  // a second click before the round is set up does nothing
+    World& world = program_->world();
+    QWidget* computer = selection.control(SelectionCommand::ComputerPlayer);
+    QWidget* helpIcon = selection.control(SelectionCommand::Help);
+    EXPECT_EQ(QApplication::focusWidget(), selection.control(SelectionCommand::Play)) << "the focus begins on Play!";
+
+    const QImage unfocused = computer->grab().toImage();
+    click(SelectionCommand::ComputerPlayer);
+    click(SelectionCommand::ComputerPlayer);
+    EXPECT_NE(QApplication::focusWidget(), computer) << "a click moves no focus, so the mouse changes no look";
+    ASSERT_TRUE(tabTo(computer)) << "the computer icon is not in the tab order";
+    EXPECT_NE(computer->grab().toImage(), unfocused) << "the focused icon shows no focus";
+    key(Qt::Key_Space);
+    EXPECT_EQ(world.game.VsComputer, 1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(world.game.VsComputer, 0);
+
+    struct Closer {
+        const char* name;
+        Qt::Key key;
+    };
+    for (const Closer& c : {Closer{"Escape", Qt::Key_Escape}, Closer{"Return", Qt::Key_Return}}) {
+        activate(&selection);
+        ASSERT_TRUE(tabTo(helpIcon)) << "the help icon is not in the tab order";
+        key(Qt::Key_Space);
+        HelpScreen* help = program_->help();
+        ASSERT_NE(help, nullptr) << "Space on the help icon opened nothing";
+        activate(help);
+        key(c.key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(program_->help(), nullptr) << c.name << " left the help screen open";
+    }
+
+    activate(&selection);
+    ASSERT_TRUE(tabTo(selection.control(SelectionCommand::Next1)));
+    key(Qt::Key_Return);
+    EXPECT_EQ(world.P1state().ShipIdx, 1) << "Return presses the focused button";
+    QApplication::focusWidget()->clearFocus();
+    key(Qt::Key_Return);  // nothing has the focus: Return is Play!
+    EXPECT_NE(program_->battle(), nullptr);
+}
+
+TEST_F(Screens, AScreenReaderNamesEveryCommandsControlApart) {
+    SelectionScreen& selection = openSelection();
+    click(SelectionCommand::Help);
+    QStringList names;
+    auto heard = [&](QWidget* control, const CommandControl& c) {
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(said, nullptr) << c.objectName;
+        EXPECT_EQ(said->text(QAccessible::Name).toStdString(), c.accessibleName) << c.objectName;
+        EXPECT_FALSE(said->text(QAccessible::Description).isEmpty()) << c.objectName;
+        EXPECT_EQ(control->objectName().toStdString(), c.objectName) << "the end-to-end tests know it by its name";
+        names << said->text(QAccessible::Name);
+    };
+    for (std::size_t c = 0; c < kSelectionCommandCount; ++c)
+        heard(selection.control(static_cast<SelectionCommand>(c)), kSelectionControls[c]);
+    heard(program_->help()->control(HelpCommand::Close), controlOf(HelpCommand::Close));
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), static_cast<int>(kSelectionCommandCount + kHelpCommandCount)) << names.join(", ").toStdString();
+    EXPECT_EQ(controlOf(SelectionCommand::ComputerPlayer).accessibleName, std::string("Player 2 played by the computer"));
+
+    // The frame that shows the computer playing is told in words too, and taken back with it.
+    auto description = [&] {
+        return QAccessible::queryAccessibleInterface(selection.control(SelectionCommand::ComputerPlayer))
+            ->text(QAccessible::Description)
+            .toStdString();
+    };
+    activate(&selection);
+    click(SelectionCommand::ComputerPlayer);
+    EXPECT_EQ(description(), kComputerIconOnDescription);
+    click(SelectionCommand::ComputerPlayer);
+    EXPECT_EQ(description(), controlOf(SelectionCommand::ComputerPlayer).accessibleDescription);
+}
+
+TEST_F(Screens, PlayLaunchesOneRoundOnAFreshBattleScreen) {
+    openSelection();
+    click(SelectionCommand::Next2);  // player 2 on the shuttle
+    click(SelectionCommand::Play);
+    click(SelectionCommand::Play);  // a second click before the round is set up does nothing
     BattleScreen* battle = program_->battle();
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(visibleTopLevels("Form1"), 1);
@@ -141,8 +226,8 @@ TEST_F(Screens, PlayLaunchesOneRoundOnAFreshBattleScreen) {
 }
 
 TEST_F(Screens, ComingBackFromHelpMidRoundDoesNotRestartTheRound) {
-    SelectionScreen& selection = openSelection();
-    click("Image2", &selection);
+    openSelection();
+    click(SelectionCommand::Help);
     BattleScreen& battle = play();
     World& world = program_->world();
     world.model().Picture8().left = 123;  // StartRound would put it back at 10
@@ -177,15 +262,15 @@ bool resizeAsTheWindowManager(BattleScreen& battle, QSize size) {
 }
 
 TEST_F(Screens, ARoundStartsOnceWithNeitherAMaximisedSizeNorAnActivation) {
-    SelectionScreen& selection = openSelection();
-    click("Image2", &selection);  // the help screen, to come back from
+    openSelection();
+    click(SelectionCommand::Help);  // the help screen, to come back from
     struct NoActivation : QObject {
         bool eventFilter(QObject* target, QEvent* event) override {
             return event->type() == QEvent::WindowActivate && target->objectName() == "Form1";
         }
     } noActivation;
     qApp->installEventFilter(&noActivation);
-    click("Command5", &selection);
+    click(SelectionCommand::Play);
     BattleScreen* battle = program_->battle();
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(resizeAsTheWindowManager(*battle, {640, 480}));
@@ -223,7 +308,7 @@ TEST_F(Screens, AWindowManagersResizeMidRoundIsRefusedAndTheGamesOwnTaken) {
 
 TEST_F(Screens, KeysFollowTheBattleScreenAndNoneStaysHeldWhenItLosesFocus) {
     openSelection();
-    click("Image2", program_->selection());
+    click(SelectionCommand::Help);
     BattleScreen& battle = play();
     auto& keys = program_->world().game.Keys;
     QTest::keyPress(&battle, Qt::Key_C);
@@ -246,9 +331,9 @@ TEST_F(Screens, KeysFollowTheBattleScreenAndNoneStaysHeldWhenItLosesFocus) {
 
 TEST_F(Screens, APictureMissingAtPlayEndsTheProgramWithAReport) {
     std::filesystem::remove(folder_ / "Ex2a7.bmp");
-    SelectionScreen& selection = openSelection();
+    openSelection();
     ::testing::internal::CaptureStderr();
-    click("Command5", &selection);
+    click(SelectionCommand::Play);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(program_->ending());
     EXPECT_NE(err.find("Ex2a7.bmp"), std::string::npos) << err;

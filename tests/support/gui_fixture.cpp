@@ -63,14 +63,23 @@ SelectionScreen& GuiTest::openSelection() {
     return *selection;
 }
 
-void GuiTest::click(const char* objectName, QWidget* window) {
-    auto* target = window->findChild<QWidget*>(objectName);
-    ASSERT_NE(target, nullptr) << objectName;
-    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
+void GuiTest::click(QWidget* control) {
+    ASSERT_NE(control, nullptr);
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, control->height() / 2));
+}
+
+void GuiTest::click(SelectionCommand command) {
+    ASSERT_NE(program_->selection(), nullptr) << controlOf(command).objectName;
+    click(program_->selection()->control(command));
+}
+
+void GuiTest::click(HelpCommand command) {
+    ASSERT_NE(program_->help(), nullptr) << controlOf(command).objectName;
+    click(program_->help()->control(command));
 }
 
 BattleScreen& GuiTest::play() {
-    click("Command5", program_->selection());
+    click(SelectionCommand::Play);
     BattleScreen* battle = program_->battle();
     EXPECT_NE(battle, nullptr);
     activate(battle);

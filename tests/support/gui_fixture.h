@@ -26,7 +26,10 @@ protected:
     // Play! on the selection screen, then waits until the round's ticks are running.
     BattleScreen& play();
     void activate(QWidget* window);
-    void click(const char* objectName, QWidget* window);
+    // A mouse click on the control of a command of the selection screen, or of the help screen.
+    void click(SelectionCommand command);
+    void click(HelpCommand command);
+    void click(QWidget* control);
 
     std::filesystem::path folder_;
     std::filesystem::path previousFolder_;
