@@ -93,10 +93,16 @@ sanitize-test: setup-test
 # The tests that drive the game's own threads (label threads: the sound thread, SDL's audio
 # callback, the pad starter, the D-Bus question), built with ThreadSanitizer in a build folder
 # of its own. Beside make test, not part of it: a third tree to build.
+# Qt, SDL, PulseAudio and libdbus are not built with ThreadSanitizer, and it cannot see how
+# they synchronise their own threads (Qt's painting pool, say): ignore_noninstrumented_modules
+# leaves out what their own code does, so that what is reported is what the game's code does.
+# ThreadSanitizer's second of sleep at exit (atexit_sleep_ms) is left out: tests time how soon
+# the program ends. The build needs the same options: it runs the generators it builds.
 THREAD_BUILD ?= build-thread
+THREAD_SANITIZER_OPTIONS = TSAN_OPTIONS="ignore_noninstrumented_modules=1 atexit_sleep_ms=0 second_deadlock_stack=1 \
+	suppressions=$(CURDIR)/tests/sanitize/tsan.supp"
 .PHONY: thread-test
 thread-test: setup-test
 	@cmake -S . -B $(THREAD_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_THREAD_SANITIZE=ON -DKORVANE_BENCH=OFF >/dev/null
-	@cmake --build $(THREAD_BUILD) -j $(JOBS)
-	@TSAN_OPTIONS="suppressions=$(CURDIR)/tests/sanitize/tsan.supp second_deadlock_stack=1" \
-		bash cmake/run_ctest.sh $(THREAD_BUILD) $(TEST_SLOTS) -L '^threads$$'
+	@$(THREAD_SANITIZER_OPTIONS) cmake --build $(THREAD_BUILD) -j $(JOBS)
+	@$(THREAD_SANITIZER_OPTIONS) bash cmake/run_ctest.sh $(THREAD_BUILD) $(TEST_SLOTS) -L '^threads$$'
