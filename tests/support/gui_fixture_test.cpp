@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+extern char** environ;
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,16 +33,25 @@ std::vector<fs::path> foldersOfThisProcess() {
     return found;
 }
 
+// Folders of an earlier process of the same number may be there already (process numbers come
+// round again); only what this use adds counts.
 void expectNothingLeftAfterOneUse() {
-    ASSERT_TRUE(foldersOfThisProcess().empty());
+    const std::vector<fs::path> before = foldersOfThisProcess();
+    fs::path made;
     {
         FixtureInUse fixture;
         fixture.SetUp();
-        EXPECT_TRUE(fs::is_regular_file(fixture.folder_ / "Ship2a.bmp")) << fixture.folder_;
-        EXPECT_EQ(fs::current_path(), fixture.folder_);
+        made = fixture.folder_;
+        EXPECT_TRUE(fs::is_regular_file(made / "Ship2a.bmp")) << made;
+        EXPECT_EQ(fs::current_path(), made);
         fixture.TearDown();
     }
-    EXPECT_EQ(foldersOfThisProcess(), std::vector<fs::path>{});
+    std::vector<fs::path> added;
+    for (const fs::path& folder : foldersOfThisProcess())
+        if (std::find(before.begin(), before.end(), folder) == before.end()) added.push_back(folder);
+    EXPECT_EQ(added, std::vector<fs::path>{});
+    const fs::path underTemporary = *made.lexically_relative(fs::temp_directory_path()).begin();
+    EXPECT_FALSE(fs::exists(fs::temp_directory_path() / underTemporary)) << underTemporary;
 }
 
 TEST(GuiFixture, LeavesNothingBehindForAPlainCase) { expectNothingLeftAfterOneUse(); }
@@ -49,6 +61,30 @@ class GuiFixtureParameterised : public ::testing::TestWithParam<int> {};
 TEST_P(GuiFixtureParameterised, LeavesNothingBehind) { expectNothingLeftAfterOneUse(); }
 INSTANTIATE_TEST_SUITE_P(Named, GuiFixtureParameterised, ::testing::Values(1, 2),
                          [](const auto& info) { return "case_" + std::to_string(info.param); });
+
+// A Program starts threads of its own (the pad starter, the sound thread) that read the
+// environment; the program's main() settles it first. A Program that wrote it while those ran
+// could move it from under them: seen as a rare crash in getenv on the pad starter.
+std::vector<std::string> environment() {
+    std::vector<std::string> all;
+    for (char** entry = environ; *entry; ++entry) all.emplace_back(*entry);
+    return all;
+}
+
+TEST(GuiMain, SettlesTheEnvironmentBeforeAProgramStartsItsThreads) {
+    const std::vector<std::string> before = environment();
+    char** const array = environ;
+    {
+        FixtureInUse fixture;
+        fixture.SetUp();
+        std::vector<std::string> written;
+        for (const std::string& entry : environment())
+            if (std::find(before.begin(), before.end(), entry) == before.end()) written.push_back(entry);
+        EXPECT_EQ(written, std::vector<std::string>{});
+        EXPECT_EQ(environ, array) << "the environment was moved as the program started";
+        fixture.TearDown();
+    }
+}
 
 }  // namespace
 }  // namespace korvane::testing
