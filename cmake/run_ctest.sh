@@ -10,7 +10,8 @@ mkdir -p "$build/Testing"
 log=$build/Testing/run_ctest.log
 (cd "$build" && ctest --output-on-failure -j "$slots" "$@") 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
-if [ "${CI:-}" = true ]; then
+case ${CI:-} in true | TRUE | True | 1) under_ci=yes ;; *) under_ci="" ;; esac
+if [ -n "$under_ci" ]; then
     skipped=$(sed -n '/^The following tests did not run:/,/^[^[:space:]]/p' "$log" | grep '(Skipped)$')
     if [ -n "$skipped" ]; then
         echo "Under CI a skipped test is a failed test. Skipped in $build:"
