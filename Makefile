@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build build-tests setup setup-test bench screenshots clean install uninstall package \
+.PHONY: play test build build-tests setup setup-test bench screenshots clean install uninstall package thread-test \
 	check-reproducible
 
 # The set-up's two halves: what building and playing need, and what only the tests and the
@@ -47,8 +47,15 @@ package: setup
 check-reproducible: setup
 	@JOBS=$(JOBS) bash scripts/check_reproducible.sh $(BUILD)/reproducible
 
+# Every test, once: the release tree runs the tests that compute, and of the tests of the whole
+# program (label program) those that time it; the sanitizer tree runs the same computing tests
+# again and the rest of the program's tests, against the sanitized program.
+# Most of the long tests wait on an X server or a sound server and keep a fraction of a
+# processor busy: ctest has two slots for every processor, and a test that computes throughout
+# takes two of them (its PROCESSORS). Under CI=true a skipped test fails the run.
+TEST_SLOTS ?= $(shell echo $$(( $(JOBS) * 2 )))
 test: build-tests
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@bash cmake/run_ctest.sh $(BUILD) $(TEST_SLOTS) -LE '^once-sanitized$$'
 	@$(MAKE) --no-print-directory sanitize-test
 
 # Renders docs/selection.png and docs/battle.png from the real screens.
@@ -62,7 +69,7 @@ bench: setup-test
 	@bash bench/run.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(THREAD_BUILD) build-bench
 
 # Plays the recorded game again and rewrites how it is expected to end, so that a deliberate
 # change of the rules is reviewed as the diff of tests/play/replay_expected.txt.
@@ -71,12 +78,31 @@ replay-expectation: build-tests
 	$(BUILD)/tests/play/korvane_replay play tests/play/replay_game.txt > tests/play/replay_expected.txt
 	@git --no-pager diff --stat -- tests/play/replay_expected.txt
 
-# The whole test suite once more, built with AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer in a build folder of its own; the last part of `make test`.
+# The test suite built with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer in
+# a build folder of its own, at -O1 -g1; the last part of `make test`, which leaves out the
+# tests the release tree ran once for both (label once-release).
 SANITIZE_BUILD ?= build-sanitize
 .PHONY: sanitize-test
 sanitize-test: setup-test
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
-		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1 bash cmake/run_ctest.sh $(SANITIZE_BUILD) $(TEST_SLOTS) -LE '^once-release$$'
+
+
+# The tests that drive the game's own threads (label threads: the sound thread, SDL's audio
+# callback, the pad starter, the D-Bus question), built with ThreadSanitizer in a build folder
+# of its own. Beside make test, not part of it: a third tree to build.
+# Qt, SDL, PulseAudio and libdbus are not built with ThreadSanitizer, and it cannot see how
+# they synchronise their own threads (Qt's painting pool, say): ignore_noninstrumented_modules
+# leaves out what their own code does, so that what is reported is what the game's code does.
+# ThreadSanitizer's second of sleep at exit (atexit_sleep_ms) is left out: tests time how soon
+# the program ends. The build needs the same options: it runs the generators it builds.
+THREAD_BUILD ?= build-thread
+THREAD_SANITIZER_OPTIONS = TSAN_OPTIONS="ignore_noninstrumented_modules=1 atexit_sleep_ms=0 second_deadlock_stack=1 \
+	suppressions=$(CURDIR)/tests/sanitize/tsan.supp"
+.PHONY: thread-test
+thread-test: setup-test
+	@cmake -S . -B $(THREAD_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_THREAD_SANITIZE=ON -DKORVANE_BENCH=OFF >/dev/null
+	@$(THREAD_SANITIZER_OPTIONS) cmake --build $(THREAD_BUILD) -j $(JOBS)
+	@$(THREAD_SANITIZER_OPTIONS) bash cmake/run_ctest.sh $(THREAD_BUILD) $(TEST_SLOTS) -L '^threads$$'

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <chrono>
+
 int main(int argc, char** argv) {
     korvane::chooseSoundServerLatency();  // while the program has only this thread
     if (!korvane::chooseDisplay(argc, argv)) return 1;
@@ -23,6 +25,12 @@ int main(int argc, char** argv) {
     // must not end the game.
     app.setQuitOnLastWindowClosed(false);
     korvane::Program program;
+#ifdef KORVANE_SPLASH_MILLISECONDS
+    // The tests' own build of the program (tests/CMakeLists.txt), for the tests that pass the
+    // splash screen by on their way to the others; the game itself has no such setting.
+    program.start(std::chrono::milliseconds(KORVANE_SPLASH_MILLISECONDS));
+#else
     program.start();
+#endif
     return app.exec();
 }

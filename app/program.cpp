@@ -39,8 +39,8 @@ Program::~Program() {
     for (QWidget* screen : std::initializer_list<QWidget*>{splash_, selection_, help_, battle_}) delete screen;
 }
 
-void Program::start() {
-    splash_ = new SplashScreen(*this, *sound_);
+void Program::start(std::chrono::milliseconds splashShownFor) {
+    splash_ = new SplashScreen(*this, *sound_, splashShownFor);
     splash_->show();
 }
 

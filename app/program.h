@@ -36,7 +36,8 @@ public:
     Program();
     ~Program() override;
 
-    void start();  // shows the splash screen
+    // Shows the splash screen, for its 3.5 s unless told otherwise.
+    void start(std::chrono::milliseconds splashShownFor = SplashScreen::kShownFor);
 
     World& world() override { return world_; }
     SoundBoard& sound() { return *sound_; }

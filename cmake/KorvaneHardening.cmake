@@ -46,6 +46,6 @@ if(NOT korvane_level OR korvane_level STREQUAL " -O0")
 endif()
 # The sanitizers check the calls themselves; the fortified copies would stand between them
 # and the calls they watch. Flags that already set a level (dpkg-buildflags) keep theirs.
-if(NOT KORVANE_SANITIZE AND NOT korvane_flags MATCHES "_FORTIFY_SOURCE")
+if(NOT KORVANE_SANITIZE AND NOT KORVANE_THREAD_SANITIZE AND NOT korvane_flags MATCHES "_FORTIFY_SOURCE")
   add_compile_options(-D_FORTIFY_SOURCE=2)
 endif()

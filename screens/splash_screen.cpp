@@ -25,7 +25,7 @@ QLabel* label(QWidget* parent, const char* name, QRect place, const QString& tex
 }
 }  // namespace
 
-SplashScreen::SplashScreen(ScreenDirector& director, SoundPlayer& sound)
+SplashScreen::SplashScreen(ScreenDirector& director, SoundPlayer& sound, std::chrono::milliseconds shownFor)
     : QWidget(nullptr, noTitleBarFlags()), director_(director), sound_(sound) {
     setObjectName("Form2");
     setFixedSize(259, 214);
@@ -68,7 +68,7 @@ SplashScreen::SplashScreen(ScreenDirector& director, SoundPlayer& sound)
     timer1_.setObjectName("Timer1");
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setSingleShot(true);
-    timer1_.setInterval(3500);
+    timer1_.setInterval(shownFor);
     connect(&timer1_, &QTimer::timeout, this, &SplashScreen::timeUp);
     timer1_.start();
 

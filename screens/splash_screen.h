@@ -2,6 +2,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace korvane {
 
 class ScreenDirector;
@@ -12,7 +14,9 @@ class SoundPlayer;
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    SplashScreen(ScreenDirector& director, SoundPlayer& sound);
+    static constexpr std::chrono::milliseconds kShownFor{3500};
+
+    SplashScreen(ScreenDirector& director, SoundPlayer& sound, std::chrono::milliseconds shownFor = kShownFor);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

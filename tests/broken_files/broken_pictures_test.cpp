@@ -119,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(BrokenPictures, PictureAfterARound,
                          ::testing::Range(0, static_cast<int>(pictureFaults().size())),
                          [](const auto& info) { return faultName(info.param); });
 
-// The ship picture of entry 0 is loaded when the selection screen is created, 3.5 s after
-// the start: the real program, offscreen.
+// The ship picture of entry 0 is loaded when the selection screen is created, as the splash
+// screen gives way: the real program, offscreen. A picture it loads is seen loaded when the
+// selection screen is shown; a program that hangs on its way there fails.
 class PictureAtStart : public ::testing::TestWithParam<int> {};
 
 TEST_P(PictureAtStart, LoadsOrEndsTheProgramWithStatusOne) {
@@ -138,8 +139,8 @@ TEST_P(PictureAtStart, LoadsOrEndsTheProgramWithStatusOne) {
         ASSERT_EQ(ours.size(), 1u) << game.stderrText();
         EXPECT_EQ(ours[0].rfind(reportLine("Ship2a.bmp", fault.reason), 0), 0u) << ours[0];
     } else {
-        // Past the selection screen's creation and still playing.
-        EXPECT_FALSE(game.waitForExit(6000)) << game.stderrText();
+        ASSERT_TRUE(game.waitForWindow("Form4", 20000)) << "no selection screen: " << game.stderrText();
+        EXPECT_FALSE(game.waitForExit(kSettling)) << game.stderrText();
         EXPECT_TRUE(game.stderrLinesStartingWith("korvane: ").empty()) << game.stderrText();
     }
 }
@@ -154,7 +155,8 @@ TEST(PicturesInAFolderNotNamedInUtf8, LoadInTheRealProgram) {
     ScratchFolder folder("latin1_\xe9t\xe9");
     writeShipPictures(folder.path());
     RealProgram game(folder.path());
-    EXPECT_FALSE(game.waitForExit(6000)) << game.stderrText();
+    ASSERT_TRUE(game.waitForWindow("Form4", 20000)) << "no selection screen: " << game.stderrText();
+    EXPECT_FALSE(game.waitForExit(kSettling)) << game.stderrText();
     EXPECT_TRUE(game.stderrLinesStartingWith("korvane: ").empty()) << game.stderrText();
 }
 

@@ -76,8 +76,8 @@ TEST_P(SoundAtPlay, TheSoundBoardPlaysItOrStaysSilentWithoutAWord) {
 INSTANTIATE_TEST_SUITE_P(BrokenSounds, SoundAtPlay, ::testing::Range(0, static_cast<int>(soundFiles().size())),
                          [](const auto& info) { return soundName(info.param); });
 
-// The start sound is played as the splash screen is created: the program goes on past the
-// selection screen's creation, 3.5 s later, and says nothing.
+// The start sound is played as the splash screen is created: the program goes on to show the
+// selection screen, and says nothing.
 class StartSound : public ::testing::TestWithParam<int> {};
 
 TEST_P(StartSound, TheProgramGoesOnWithoutAWord) {
@@ -87,7 +87,9 @@ TEST_P(StartSound, TheProgramGoesOnWithoutAWord) {
     writeSound(folder.path(), "Start.Wav", sound);
 
     RealProgram game(folder.path());
-    EXPECT_FALSE(game.waitForExit(5000)) << "ended with status " << game.exitCode() << ": " << game.stderrText();
+    ASSERT_TRUE(game.waitForWindow("Form4", 20000))
+        << "no selection screen; status " << game.exitCode() << ": " << game.stderrText();
+    EXPECT_FALSE(game.waitForExit(kSettling)) << "ended with status " << game.exitCode() << ": " << game.stderrText();
     const std::vector<std::string> said = game.gameOutputLines();
     EXPECT_TRUE(said.empty()) << said.front();
 }

@@ -1,5 +1,8 @@
 #include "tests/broken_files/real_program.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,8 +12,8 @@ namespace korvane::testing {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCapAddressSpace = false;  // the sanitizer's shadow memory needs terabytes of it
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kCapAddressSpace = false;  // the sanitizers' shadow memory needs terabytes of it
 #else
 constexpr bool kCapAddressSpace = true;
 #endif
@@ -27,7 +30,9 @@ std::vector<std::string> lines(const std::string& text) {
 
 RealProgram::RealProgram(const std::filesystem::path& folder, const QStringList& extraEnvironment) {
     QStringList environment = QProcess::systemEnvironment();
-    environment << "QT_QPA_PLATFORM=offscreen" << ("XDG_RUNTIME_DIR=" + runtime_.path()) << extraEnvironment;
+    shownWindows_ = runtime_.filePath("shown-windows.txt");
+    environment << "QT_QPA_PLATFORM=offscreen" << ("XDG_RUNTIME_DIR=" + runtime_.path())
+                << ("KORVANE_SHOWN_WINDOWS=" + shownWindows_) << extraEnvironment;
     process_.setEnvironment(environment);
     // The folder by its bytes: Qt would spell a name that is not UTF-8 otherwise.
     process_.setChildProcessModifier([folder = folder.string()] {
@@ -36,7 +41,7 @@ RealProgram::RealProgram(const std::filesystem::path& folder, const QStringList&
         const rlimit cap{kAddressSpace, kAddressSpace};
         setrlimit(RLIMIT_AS, &cap);
     });
-    process_.start(KORVANE_BINARY, {});
+    process_.start(KORVANE_QUICK_SPLASH_BINARY, {});
     process_.waitForStarted(10000);
 }
 
@@ -51,6 +56,25 @@ bool RealProgram::waitForExit(int milliseconds) {
     const bool exited = process_.waitForFinished(milliseconds);
     collect();
     return exited;
+}
+
+bool RealProgram::waitForWindow(const std::string& objectName, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        for (const std::string& line : shownWindows())
+            if (line == objectName || line.rfind(objectName + " ", 0) == 0) return true;
+        if (process_.state() == QProcess::NotRunning || clock.elapsed() >= milliseconds) break;
+        process_.waitForFinished(20);
+    }
+    collect();
+    return false;
+}
+
+std::vector<std::string> RealProgram::shownWindows() const {
+    QFile file(shownWindows_);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return lines(file.readAll().toStdString());
 }
 
 void RealProgram::collect() {

@@ -68,20 +68,48 @@ e2e_cleanup() {
     if [ -n "$E2E_DISPLAY" ]; then
         for key in "${E2E_HELD_KEYS[@]}"; do DISPLAY=$E2E_DISPLAY xdotool keyup "$key" 2>/dev/null; done
     fi
-    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    # The program's number is only its own while its run has not written its status: once it
+    # has ended, the number may already be another program's (this machine counts only to
+    # 32768, and other tests start thousands of processes).
+    if [ -n "$GAME_PID" ] && e2e_game_running; then
         kill "$GAME_PID" 2>/dev/null
         sleep 0.3
-        kill -9 "$GAME_PID" 2>/dev/null
+        e2e_game_running && kill -9 "$GAME_PID" 2>/dev/null
     fi
-    [ -n "$E2E_WM_PID" ] && e2e_kill_tree "$E2E_WM_PID"
+    [ -n "$E2E_WM_PID" ] && e2e_is_child "$E2E_WM_PID" && e2e_kill_tree "$E2E_WM_PID"
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     [ -n "$E2E_WESTON_PID" ] && kill "$E2E_WESTON_PID" 2>/dev/null
     [ -n "$E2E_WATCHDOG_PID" ] && kill -9 "$E2E_WATCHDOG_PID" 2>/dev/null
-    wait 2>/dev/null
+    e2e_reap_children 5
     if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
         cp -f "$E2E_WORK"/run*.stdout "$E2E_WORK"/run*.stderr "$E2E_ART"/ 2>/dev/null
         rm -rf "$E2E_WORK"
     fi
+}
+
+# Is process $1 still a child of this script (not ended and reaped, its number free for others)?
+e2e_is_child() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
+
+# Waits up to $1 seconds for this script's children to end, then ends those left with SIGKILL,
+# naming them: a script that has passed its checks must not hang in its clean-up, as a bare
+# wait would on a child that never ends.
+e2e_reap_children() {
+    local end=$(($(date +%s) + $1)) left pid
+    while :; do
+        left=$(ps -o pid= --ppid "$$" 2>/dev/null | tr -d ' ' | grep -vx "$BASHPID" | tr '\n' ' ')
+        # The ps of this very line is a child too while it runs: only those still there count.
+        left=$(for pid in $left; do kill -0 "$pid" 2>/dev/null && [ "$(ps -o stat= -p "$pid" | cut -c1)" != Z ] && echo "$pid"; done)
+        [ -n "$left" ] || break
+        if [ "$(date +%s)" -ge "$end" ]; then
+            for pid in $left; do
+                e2e_log "clean-up: $(ps -o args= -p "$pid" 2>/dev/null | cut -c1-120) (pid $pid) did not end: killed" >&2
+                kill -9 "$pid" 2>/dev/null
+            done
+            break
+        fi
+        sleep 0.1
+    done
+    wait 2>/dev/null
 }
 
 # Ends process $1 and all its descendants: a window manager's D-Bus session, and the buses

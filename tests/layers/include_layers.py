@@ -8,6 +8,7 @@ says. An include that runs up a layer or sideways is named by its file and line,
 run fails. So does a source folder the table does not know, and an include that does not
 name its folder, since neither can be checked.
 """
+import os
 import pathlib
 import re
 import sys
@@ -28,21 +29,35 @@ ALLOWED = {
 # The measuring and testing trees stand outside the game and may include any of it.
 UNRESTRICTED = {"bench", "tests"}
 # Folders that hold no source of the game.
-NOT_SOURCE = {"build", "dist", "cmake", "docs", "scripts", "debian"}
+NOT_SOURCE = {"dist", "cmake", "docs", "scripts", "debian"}
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
+def is_build_tree(folder: pathlib.Path) -> bool:
+    """A CMake build folder, whatever its name: what it holds was generated, not written."""
+    return (folder / "CMakeCache.txt").is_file()
+
+
+def sources(root: pathlib.Path):
+    """The tree's source files, outside hidden folders and build folders at any depth."""
+    for folder, subfolders, files in os.walk(root):
+        here = pathlib.Path(folder)
+        subfolders[:] = sorted(name for name in subfolders
+                               if not name.startswith(".") and not is_build_tree(here / name))
+        for name in sorted(files):
+            if pathlib.Path(name).suffix in SOURCE_SUFFIXES:
+                yield here / name
+
+
 def check(root: pathlib.Path) -> list[str]:
     faults = []
     unknown = set()
-    for path in sorted(root.rglob("*")):
-        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
-            continue
+    for path in sources(root):
         relative = path.relative_to(root)
         top = relative.parts[0]
-        if len(relative.parts) == 1 or top.startswith(".") or top.startswith("build") or top in NOT_SOURCE:
+        if len(relative.parts) == 1 or top in NOT_SOURCE:
             continue
         if top in UNRESTRICTED:
             continue

@@ -46,6 +46,22 @@ class IncludeLayers(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(expected, result.stdout)
 
+    def test_build_folders_are_passed_over_whatever_their_name(self):
+        # A build tree's generated sources (moc files, say) include across the layers; the
+        # folder is known by CMake's cache in it, not by its name.
+        generated = '#include "app/program.h"\n'
+        for folder in ["build", "build-sanitize", "out", "release/x86_64", "tests/scratch-tree"]:
+            with self.subTest(folder):
+                result = run({f"{folder}/CMakeCache.txt": "# cache\n",
+                              f"{folder}/screens/moc_window.cpp": generated,
+                              "screens/window.cpp": '#include "fleet/catalogue.h"\n'})
+                self.assertEqual(result.returncode, 0, result.stdout)
+
+    def test_a_folder_named_like_a_build_folder_is_still_read(self):
+        result = run({"build/screens/window.cpp": '#include "app/program.h"\n'})
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertIn("the folder build/ is in no layer of the table", result.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -393,7 +393,7 @@ TEST(RealProgram, AShipPictureMissingAtTheSelectionScreensCreationEndsItWithStat
     std::filesystem::remove(folder / "Ship2b.bmp");
     QProcess game;
     game.setWorkingDirectory(QString::fromStdString(folder.string()));
-    game.start(KORVANE_BINARY, {});
+    game.start(KORVANE_QUICK_SPLASH_BINARY, {});  // the splash is passed by
     ASSERT_TRUE(game.waitForFinished(15000));
     const QString err = QString::fromLocal8Bit(game.readAllStandardError());
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);

@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+
 namespace korvane::testing {
 
 void writeShipPictures(const std::filesystem::path& folder) {
@@ -32,9 +35,11 @@ void writeShipPictures(const std::filesystem::path& folder) {
 
 void GuiTest::SetUp() {
     previousFolder_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("korvane-gui-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised case is named "Test/Case": a slash in the folder's name would make it two
+    // folders, of which only the inner one would be taken away again.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '.');
+    folder_ = std::filesystem::temp_directory_path() / ("korvane-gui-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     writeShipPictures(folder_);

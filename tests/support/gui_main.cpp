@@ -1,4 +1,6 @@
 
+#include "sound/audio_output.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,6 +8,10 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    // As the game's own main() does, while this is the only thread: the environment is not
+    // written again once a Program's pad starter reads it (SDL reads its hints there), since a
+    // write can move the whole environment from under a reader on another thread.
+    korvane::chooseSoundServerLatency();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
