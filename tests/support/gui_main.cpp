@@ -1,3 +1,4 @@
+#include "app/utf8_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    korvane::preferUtf8Locale();  // as the game starts: no warning from Qt in a bare locale
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
