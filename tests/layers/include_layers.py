@@ -37,13 +37,15 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 def check(root: pathlib.Path) -> list[str]:
     faults = []
     unknown = set()
-    for path in sorted(root.rglob("*")):
+    # Build folders (build*, and debhelper's obj-TRIPLET) are passed over without a look inside:
+    # they may hold whole systems (the chroots of scripts/in_chroot.sh).
+    tops = [top for top in sorted(root.iterdir()) if top.is_dir() and not top.is_symlink()
+            and not top.name.startswith((".", "build", "obj-")) and top.name not in NOT_SOURCE]
+    for path in (path for top in tops for path in sorted(top.rglob("*"))):
         if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
             continue
         relative = path.relative_to(root)
         top = relative.parts[0]
-        if len(relative.parts) == 1 or top.startswith(".") or top.startswith("build") or top in NOT_SOURCE:
-            continue
         if top in UNRESTRICTED:
             continue
         if top not in ALLOWED:
