@@ -4,11 +4,11 @@
 # SUITE is bookworm, trixie or sid (or any suite the archive has). The chroot is made once
 # with mmdebstrap and kept in $CHROOT_DIR (build/chroots unless told) for the next run; each
 # run copies the working tree (tracked and untracked, not ignored) to /src in it, runs
-# scripts/setup.sh test there with the network, then COMMAND with no network at all: in a
-# network namespace, PID namespace and mount namespace of its own, with /proc, /dev/shm and
-# /tmp its own, so that its X displays, sound servers and buses cannot meet the host's.
-# The command's output is also kept in $CHROOT_DIR/SUITE.log, and its test results
-# (build/Testing) are copied out to $CHROOT_DIR/SUITE.results. Needs root.
+# scripts/setup.sh test and tools there with the network, then COMMAND with no network at
+# all: in network, PID and mount namespaces of its own, with /proc, /dev/shm and /tmp its
+# own, so that its X displays, sound servers and buses cannot meet the host's. The command's
+# output is also kept in $CHROOT_DIR/SUITE.log, and what it left in build/ for people to look
+# at (Testing/, artifacts/, the .debs) is copied out to $CHROOT_DIR/SUITE.results. Needs root.
 set -euo pipefail
 
 usage() { echo "usage: $0 SUITE -- COMMAND..." >&2; exit 2; }
@@ -24,9 +24,7 @@ mirror=${MIRROR:-http://deb.debian.org/debian}
 jobs=${JOBS:-4}
 
 [ "$(id -u)" -eq 0 ] || { echo "$0: needs root (mmdebstrap, chroot and namespaces)" >&2; exit 1; }
-if ! command -v mmdebstrap >/dev/null; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap
-fi
+command -v mmdebstrap >/dev/null || bash "$tree/scripts/setup.sh" tools
 
 stamp() { date +%s; }
 took() { echo "in_chroot: $1 took $(( $(stamp) - $2 )) s" >&2; }
@@ -37,7 +35,7 @@ if [ ! -e "$root/.made" ]; then
   rm -rf "$root"
   mkdir -p "$chroots"
   # The archive here may be a frozen copy whose Release files have passed their date.
-  mmdebstrap --variant=buildd --include=ca-certificates,sudo,iproute2,locales \
+  mmdebstrap --variant=buildd --include=ca-certificates,iproute2,locales \
     --aptopt='Acquire::Check-Valid-Until "false"' \
     "$suite" "$root" "$mirror"
   touch "$root/.made"
@@ -73,7 +71,7 @@ mkdir -p "$root/src"
 took "copying the tree" "$started"
 
 started=$(stamp)
-enter online 'cd /src && bash scripts/setup.sh test'
+enter online 'cd /src && bash scripts/setup.sh test && bash scripts/setup.sh tools'
 took "the set-up" "$started"
 
 started=$(stamp)
@@ -84,7 +82,8 @@ set -e
 took "$command_line" "$started"
 
 rm -rf "$chroots/$suite.results"
-if [ -d "$root/src/build/Testing" ]; then
-  cp -r "$root/src/build/Testing" "$chroots/$suite.results"
-fi
+mkdir -p "$chroots/$suite.results"
+for result in "$root"/src/build/Testing "$root"/src/build/artifacts "$root"/src/build/*.deb; do
+  [ -e "$result" ] && cp -r "$result" "$chroots/$suite.results/"
+done
 exit "$status"

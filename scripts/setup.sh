@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Korvane needs, in two halves:
+# Installs the Debian packages Korvane needs, in two halves and a set of developer's tools:
 #   setup.sh build   what building, playing, installing and packaging the game need
 #                    (make play, make install, make package)
 #   setup.sh test    that, and what only the tests and the bench need (make test, make bench)
-# With no argument, both. Does nothing when everything is already there.
+#   setup.sh tools   what running them on another release (scripts/in_chroot.sh) and the
+#                    installed package's own tests (debian/tests, by autopkgtest) need
+# With no argument, the two halves. Does nothing when everything is already there. The same
+# names serve Debian 12, 13 and unstable.
 set -euo pipefail
 
 # The build half. Its build tools and libraries are the package's Build-Depends
@@ -30,12 +33,17 @@ test_packages=(
   libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf
 )
 
+# The developer's tools for other releases and for the installed package.
+tools_packages=(mmdebstrap autopkgtest)
+
 case ${1:-test} in
 build) packages=("${build_packages[@]}") ;;
 test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+tools) packages=("${tools_packages[@]}") ;;
 list-build) printf '%s\n' "${build_packages[@]}"; exit 0 ;;
 list-test) printf '%s\n' "${test_packages[@]}"; exit 0 ;;
-*) echo "usage: $0 [build|test|list-build|list-test]" >&2; exit 2 ;;
+list-tools) printf '%s\n' "${tools_packages[@]}"; exit 0 ;;
+*) echo "usage: $0 [build|test|tools|list-build|list-test|list-tools]" >&2; exit 2 ;;
 esac
 
 missing=()
