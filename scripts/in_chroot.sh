@@ -3,7 +3,8 @@
 #   scripts/in_chroot.sh SUITE -- COMMAND...      e.g.  scripts/in_chroot.sh trixie -- make test
 # SUITE is bookworm, trixie or sid (or any suite the archive has). The chroot is made once
 # with mmdebstrap and kept in $CHROOT_DIR (build/chroots unless told) for the next run; each
-# run copies the working tree (tracked and untracked, not ignored) to /src in it, runs
+# run copies the working tree (tracked and untracked, not ignored) to /src in it (keeping the
+# build folders there from the last run), runs
 # scripts/setup.sh test and tools there with the network, then COMMAND with no network at
 # all: in network, PID and mount namespaces of its own, with /proc, /dev/shm and /tmp its
 # own, so that its X displays, sound servers and buses cannot meet the host's. The command's
@@ -62,10 +63,11 @@ enter() {
   ' enter "$root" "$network" "$script"
 }
 
-# The tree as it stands, committed or not, without what git ignores (build folders).
+# The tree as it stands, committed or not, without what git ignores. The chroot's own build
+# folders are kept, so that the next run's build there does only what changed.
 started=$(stamp)
-rm -rf "$root/src"
 mkdir -p "$root/src"
+find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build' ! -name 'build-*' -exec rm -rf {} +
 (cd "$tree" && git ls-files -z --cached --others --exclude-standard |
   tar -cf - --null --no-recursion --ignore-failed-read -T - 2>/dev/null) | tar -xf - -C "$root/src"
 took "copying the tree" "$started"
