@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/utf8_locale.h"
 #include "common/builtin_art.h"
 #include "desktop/desktop_buses.h"
 #include "desktop/display_choice.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 
 int main(int argc, char** argv) {
+    korvane::preferUtf8Locale();  // before Qt reads the locale, while there is one thread
     korvane::chooseSoundServerLatency();  // while the program has only this thread
     if (!korvane::chooseDisplay(argc, argv)) return 1;
     korvane::settleDesktopBuses();

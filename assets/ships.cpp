@@ -5,6 +5,7 @@
 #include "assets/shield.h"
 #include "assets/ship_fighter.h"
 #include "assets/ship_shuttle.h"
+#include "common/upside_down.h"
 
 #include <array>
 #include <cstdint>
@@ -26,8 +27,6 @@ const std::array<ShipDesign, 2> kShips = {{
     {"2", 10, drawFighter, fighterDamage, 0x6b8f0d17u},
     {"1", 5, drawShuttle, shuttleDamage, 0x3c1e77a5u},
 }};
-
-QImage upsideDown(const QImage& image) { return image.mirrored(false, true); }
 
 ShipPictures turned(const ShipPictures& a) {
     ShipPictures b{a.digit, 'b', upsideDown(a.ship), upsideDown(a.shieldHit), {}, {}};

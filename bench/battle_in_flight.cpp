@@ -3,6 +3,7 @@
 #include "battle/controls.h"
 #include "battle/routines.h"
 #include "common/builtin_art.h"
+#include "common/upside_down.h"
 #include "fleet/catalogue.h"
 
 namespace korvane::bench {
@@ -22,7 +23,7 @@ BattleInFlight::BattleInFlight(float W, float H, const PictureSource& pictures) 
     m.H = H;
     // The missile pictures belong to the battle screen's design; its window hands them over.
     m.Mis1().picture = Picture{art::missile(), "missile"};
-    m.Mis2().picture = Picture{art::missile().mirrored(false, true), "missile, nose down"};
+    m.Mis2().picture = Picture{upsideDown(art::missile()), "missile, nose down"};
     StartRound(world_);
     for (int key : {vk::C, vk::F, vk::Up, vk::Down}) world_.game.Keys[static_cast<std::size_t>(key)] = 1;
     OnTimer1(world_);  // the panels' bars and counters as the first status tick draws them

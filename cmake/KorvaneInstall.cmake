@@ -67,6 +67,14 @@ foreach(size IN LISTS KORVANE_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# The game's web page, for the software centres. It has none yet, and a made-up one would send
+# players to a stranger's site; AppStream 1.0 warns while it is missing.
+set(KORVANE_HOMEPAGE "" CACHE STRING "The game's web page, named in its AppStream metadata")
+if(KORVANE_HOMEPAGE)
+  set(KORVANE_METAINFO_HOMEPAGE "\n  <url type=\"homepage\">${KORVANE_HOMEPAGE}</url>")
+else()
+  set(KORVANE_METAINFO_HOMEPAGE "")
+endif()
 configure_file(${korvane_dist}/korvane.metainfo.xml.in ${korvane_stage}/${KORVANE_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${korvane_stage}/${KORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 

@@ -2,6 +2,7 @@
 
 #include "battle/routines.h"
 #include "common/builtin_art.h"
+#include "common/upside_down.h"
 #include "screens/battle_input_port.h"
 #include "screens/key_codes.h"
 #include "screens/screen_director.h"
@@ -37,7 +38,7 @@ BattleScreen::BattleScreen(ScreenDirector& director, BattleInputPort& input, std
     model_->Back = Picture{art::starField(), "star field"};
     const QImage missile = art::missile();
     model_->Mis1().picture = Picture{missile, "missile"};
-    model_->Mis2().picture = Picture{missile.mirrored(false, true), "missile, nose down"};
+    model_->Mis2().picture = Picture{upsideDown(missile), "missile, nose down"};
 
     for (auto [timer, interval, name] : {std::tuple{&timer1_, 500, "Timer1"}, std::tuple{&timer2_, 1000, "Timer2"}}) {
         timer->setObjectName(name);

@@ -8,6 +8,8 @@ namespace korvane {
 // the frame's top. Here the outline's top lies half the caption's height down and the
 // caption sits on it, so the outline encloses everything laid out inside the frame.
 class CaptionFrame : public QGroupBox {
+    Q_OBJECT
+
 public:
     using QGroupBox::QGroupBox;
 

@@ -611,8 +611,14 @@ e2e_diff_at() {
         echo $((${w:-1} * ${h:-1}))
         return
     fi
-    convert "$img" -crop "${w}x${h}+${x}+${y}" +repage "$bmp" -fuzz 4% -metric AE -compare \
-        -format '%[distortion]' info: 2>/dev/null | awk '{print int($1)}'
+    convert "$img" -crop "${w}x${h}+${x}+${y}" +repage png:- 2>/dev/null | e2e_pixels_differing - "$bmp"
+}
+
+# How many pixels of picture $1 differ from picture $2 of its size by more than 4%. compare's
+# first figure is that count in ImageMagick 6 and 7 alike (7 adds the fraction after it in
+# brackets, and gives the fraction alone as convert's %[distortion]).
+e2e_pixels_differing() {
+    compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 | awk 'NR == 1 {print int($1)}'
 }
 
 # Does bitmap $4 show (almost) exactly at absolute ($2,$3) of picture $1?
@@ -630,7 +636,8 @@ e2e_find() {
     read -r bw bh < <(e2e_picture_size "$bmp")
     convert "$img" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_WORK/area.png" 2>/dev/null
     out=$(compare -metric AE -fuzz 4% -dissimilarity-threshold 1 -subimage-search "$E2E_WORK/area.png" "$bmp" null: 2>&1)
-    read -r diff px py < <(sed -n 's/^\([0-9.e+]*\) @ \([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' <<<"$out")
+    # "COUNT @ X,Y" in ImageMagick 6, "COUNT (FRACTION) @ X,Y [...]" in 7.
+    read -r diff px py < <(sed -n 's/^\([0-9.e+]*\)\( ([^)]*)\)\{0,1\} @ \([0-9]*\),\([0-9]*\).*/\1 \3 \4/p' <<<"$out")
     [ -n "${diff:-}" ] || return 1
     printf '%s %s\n' $((x + px)) $((y + py))
     awk -v d="$diff" -v lim=$((bw * bh / 50)) 'BEGIN { exit !(d <= lim) }'
@@ -665,8 +672,7 @@ e2e_which_at() {
     for f in "$@"; do
         read -r w h < <(e2e_picture_size "$f")
         [ "$w" -le "$aw" ] && [ "$h" -le "$ah" ] || continue
-        diff=$(convert "$area" -crop "${w}x${h}+0+0" +repage "$f" -fuzz 4% -metric AE -compare \
-            -format '%[distortion]' info: 2>/dev/null | awk '{print int($1)}')
+        diff=$(convert "$area" -crop "${w}x${h}+0+0" +repage png:- 2>/dev/null | e2e_pixels_differing - "$f")
         [ -n "$diff" ] && [ "$diff" -le $((w * h / 50)) ] || continue
         score=$(awk -v d="$diff" -v a=$((w * h)) 'BEGIN { printf "%.6f", d / a }')
         if [ -z "$bestscore" ] || awk -v s="$score" -v b="$bestscore" 'BEGIN { exit !(s < b) }'; then

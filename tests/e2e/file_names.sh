@@ -23,9 +23,10 @@ play_a_little() {
     e2e_expect_quiet_stderr
 }
 
+capitals() { for f in *; do mv -- "$f" "$(LC_ALL=C tr a-z A-Z <<<"$f")"; done; }
+
 e2e_log "--- every file named in capitals, in a Turkish locale"
 if locale -a 2>/dev/null | grep -qix 'tr_TR.utf8'; then
-    capitals() { for f in *; do mv -- "$f" "$(LC_ALL=C tr a-z A-Z <<<"$f")"; done; }
     E2E_GAME_ENV=(LC_ALL=tr_TR.UTF-8 LANG=tr_TR.UTF-8 LC_CTYPE=tr_TR.UTF-8)
     e2e_start_game capitals
     e2e_log "the folder holds: $(cd "$E2E_GAME_DIR" && ls | head -n 4 | tr '\n' ' ')..."
@@ -34,6 +35,24 @@ if locale -a 2>/dev/null | grep -qix 'tr_TR.utf8'; then
 else
     e2e_fail "no tr_TR.UTF-8 locale here: scripts/setup.sh generates it"
 fi
+
+# A session with no UTF-8 locale, or none at all: the game still finds its files in capitals,
+# and Qt, which wants UTF-8, has nothing to say about it on standard error.
+e2e_log "--- every file named in capitals, in the C locale and in none"
+E2E_GAME_UNSET=(LC_ALL LC_CTYPE LC_MESSAGES LANG LANGUAGE)
+for setting in LC_ALL=C LANG=C LC_ALL=POSIX none; do
+    [ "$setting" = none ] && E2E_GAME_ENV=() || E2E_GAME_ENV=("$setting")
+    e2e_start_game capitals
+    if sel=$(e2e_until_selection); then
+        e2e_click "$sel" "${SEL_QUIT[@]}"
+        e2e_expect_exit 0 5
+        e2e_expect_quiet_stderr
+    else
+        e2e_fail "$setting: no selection screen: $(head -c 600 "$E2E_STDERR")"
+    fi
+done
+E2E_GAME_UNSET=()
+E2E_GAME_ENV=()
 
 # A folder of exactly $1 bytes of path under the work folder, made of long names.
 long_folder() {

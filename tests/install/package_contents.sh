@@ -47,6 +47,12 @@ while read -r library; do
     fi
 done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 
+# The screens are laid out for Liberation Sans; in DejaVu Sans, the other face every system
+# has, their longer lines are clipped. So the face comes with the game, recommends or not.
+awk -v RS=', *' '$1 == "fonts-liberation2" {found = 1} END {exit !found}' <<<"$depends" &&
+    tree_ok "Depends has fonts-liberation2, the face the screens are laid out for" ||
+    tree_fail "Depends does not name fonts-liberation2, the face the screens are laid out for: $depends"
+
 not_root=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 [ -z "$not_root" ] || tree_fail "files of the package not owned by root: $not_root"
 # The manual page compressed as Debian asks (gzip -9n: no name, no time stamp).

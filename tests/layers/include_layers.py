@@ -40,12 +40,20 @@ def is_build_tree(folder: pathlib.Path) -> bool:
     return (folder / "CMakeCache.txt").is_file()
 
 
+def is_outside_the_source(top: str) -> bool:
+    """A top folder passed over without a look inside, even before CMake has configured it:
+    build folders (which may hold the whole systems of scripts/in_chroot.sh), debhelper's
+    obj-TRIPLET, and the folders that hold no source of the game."""
+    return top.startswith(("build", "obj-")) or top in NOT_SOURCE
+
+
 def sources(root: pathlib.Path):
     """The tree's source files, outside hidden folders and build folders at any depth."""
     for folder, subfolders, files in os.walk(root):
         here = pathlib.Path(folder)
         subfolders[:] = sorted(name for name in subfolders
-                               if not name.startswith(".") and not is_build_tree(here / name))
+                               if not name.startswith(".") and not is_build_tree(here / name)
+                               and not (here == root and is_outside_the_source(name)))
         for name in sorted(files):
             if pathlib.Path(name).suffix in SOURCE_SUFFIXES:
                 yield here / name

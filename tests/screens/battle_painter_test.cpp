@@ -5,6 +5,7 @@
 // where a pen and a picture drawn as they stand would put them; at twice the pixels the
 // pictures are doubled pixel for pixel and the panels' text is set at the finer pixels.
 #include "common/builtin_art.h"
+#include "common/upside_down.h"
 #include "screens/battle_painter.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ BattleModel frameInFlight() {
     m.backColour = colour::LightBlue;
     const QImage icon = art::shuttleIcon();
     m.ship[0] = Sprite{m.W - 150, m.H - 140, 32, 32, true, Picture{icon, "ship 1"}};
-    m.ship[1] = Sprite{40.5f, 90.25f, 32, 32, true, Picture{icon.mirrored(), "ship 2"}};
+    m.ship[1] = Sprite{40.5f, 90.25f, 32, 32, true, Picture{upsideDown(icon), "ship 2"}};
     m.missile[0] = Sprite{300, 300, 10, 20, true, Picture{art::missile(), "missile"}};
     m.missile[1].shown = false;
     m.lines[0][0] = Line{100, 500, 100, 420, colour::LightRed, 3, true};

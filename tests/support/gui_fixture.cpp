@@ -56,7 +56,10 @@ void GuiTest::TearDown() {
 
 void GuiTest::activate(QWidget* window) {
     window->activateWindow();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Deprecated from Qt 6.5 for activateWindow() alone; kept where it is not.
     QApplication::setActiveWindow(window);
+#endif
     QCoreApplication::processEvents();
 }
 

@@ -1,3 +1,4 @@
+#include "app/utf8_locale.h"
 
 #include "sound/audio_output.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    korvane::preferUtf8Locale();  // as the game starts: no warning from Qt in a bare locale
     // As the game's own main() does, while this is the only thread: the environment is not
     // written again once a Program's pad starter reads it (SDL reads its hints there), since a
     // write can move the whole environment from under a reader on another thread.
