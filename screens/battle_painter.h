@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -34,6 +35,7 @@ public:
     static QRegion statusArea(const BattleModel& model);
 
 private:
+    struct Areas;
     // The painting of one exposed rectangle, in the device's own pixels.
     struct Pass;
     void paintBackground(const Pass& pass, const BattleModel& model) const;
@@ -49,6 +51,7 @@ private:
     QImage missileIcon_;
     mutable qreal ratio_ = 0;
     mutable std::unordered_map<qint64, QImage> enlarged_;  // by the picture's cache key
+    mutable std::vector<QRect> starRunsOnDevice_;           // the star field's runs at the ratio
 
     // What of a status panel changes only with its missile count: its ground, frame, labels
     // and counter, drawn once and then copied. Laying text out every frame costs more than
