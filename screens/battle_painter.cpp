@@ -2,6 +2,7 @@
 
 #include "common/builtin_art.h"
 #include "screens/battle_watcher.h"
+#include "screens/screen_placement.h"
 
 #include <QPainter>
 
@@ -33,12 +34,6 @@ constexpr PanelLabel kPanelLabels[] = {
     {128, 8, 25, 17, "Hull"}, {128, 24, 49, 17, "Shields"}, {128, 40, 33, 17, "Heat"},
 };
 
-QFont panelFont(const QPainter& painter) {
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // The star field's white pixels, a run of them along a row at a time, row by row; the rest
 // of it is black. Filling the few runs a frame's rectangles cut costs less than copying the
@@ -81,7 +76,15 @@ const StarRuns& starRuns() {
 
 }  // namespace
 
-BattlePainter::BattlePainter() : missileIcon_(art::missile()) {
+QFont BattlePainter::battleFont() {
+    QFont font;
+    useScreenFace(font);
+    font.setBold(true);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+BattlePainter::BattlePainter() : missileIcon_(art::missile()), font_(battleFont()) {
     useRatio(1);
 }
 
@@ -297,14 +300,12 @@ const QImage& BattlePainter::devicePicture(const QImage& picture) const {
 
 const QImage& BattlePainter::panelFace(const QPainter& target, const StatusPanel& p, std::size_t which) const {
     PanelFace& face = faces_.at(which);
-    const QFont font = panelFont(target);
     const QPaintDevice* device = target.device();
-    if (!face.image.isNull() && face.missileCount == p.missileCount && face.font == font &&
-        face.ratio == ratio_ && face.image.logicalDpiY() == device->logicalDpiY())
+    if (!face.image.isNull() && face.missileCount == p.missileCount && face.ratio == ratio_ &&
+        face.image.logicalDpiY() == device->logicalDpiY())
         return face.image;
 
     face.missileCount = p.missileCount;
-    face.font = font;
     face.ratio = ratio_;
     // Drawn at the device's resolution, its text laid out at the window's size and set in
     // the device's pixels.
@@ -317,7 +318,7 @@ const QImage& BattlePainter::panelFace(const QPainter& target, const StatusPanel
     painter.fillRect(QRectF(0, 0, StatusPanel::kWidth, StatusPanel::kHeight), kPanelBack);
     painter.setPen(kPanelEdge);
     painter.drawRect(QRectF(0, 0, StatusPanel::kWidth - 1, StatusPanel::kHeight - 1));
-    painter.setFont(font);
+    painter.setFont(font_);
     painter.setPen(Qt::white);
     for (const PanelLabel& label : kPanelLabels)
         painter.drawText(QRectF(label.x, label.y, label.w + 20, label.h), Qt::AlignLeft | Qt::AlignVCenter, label.text);

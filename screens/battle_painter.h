@@ -19,6 +19,8 @@ namespace korvane {
 class BattlePainter {
 public:
     BattlePainter();
+    // The battle screen's font, in which the panels write: the screens' face, bold, 8.25 points.
+    static QFont battleFont();
     // Paints what lies in `exposed`, the part of the window a frame or the window system
     // asks for, one of its rectangles at a time with the painter clipped to that one;
     // whatever lies wholly outside it is skipped.
@@ -49,6 +51,7 @@ private:
     const QImage& devicePicture(const QImage& picture) const;
 
     QImage missileIcon_;
+    QFont font_;
     mutable qreal ratio_ = 0;
     mutable std::unordered_map<qint64, QImage> enlarged_;  // by the picture's cache key
     mutable std::vector<QRect> starRunsOnDevice_;           // the star field's runs at the ratio
@@ -59,7 +62,6 @@ private:
     struct PanelFace {
         QImage image;
         std::string missileCount;
-        QFont font;
         qreal ratio = 0;
     };
     mutable std::array<PanelFace, 2> faces_;
