@@ -34,7 +34,6 @@ constexpr PanelLabel kPanelLabels[] = {
     {128, 8, 25, 17, "Hull"}, {128, 24, 49, 17, "Shields"}, {128, 40, 33, 17, "Heat"},
 };
 
-
 // The star field's white pixels, a run of them along a row at a time, row by row; the rest
 // of it is black. Filling the few runs a frame's rectangles cut costs less than copying the
 // picture, and they hold a few kilobytes where the picture held 2 MB (8 MB at twice the
