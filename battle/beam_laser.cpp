@@ -1,5 +1,6 @@
-// The beam laser (type 2) and the standard pulse (type 3) on line 4: BLaser1/BLaser2,
-// Palsehit1/Palsehit2.
+// The beam laser (type 2) and the standard pulse (type 3) on line 4: BLaser1/BLaser2, and
+// Palsehit, a row of the hit table.
+#include "battle/hits.h"
 #include "battle/routines.h"
 
 namespace korvane {
@@ -10,12 +11,11 @@ namespace {
 struct BeamRules {
     double windowFirst, windowLast;  // Cycle values in which the standard pulse shows
     float (*nose)(const Sprite& ship);
-    double shieldLoss;  // × Power, standard pulse on a shield that is up
 };
 
 constexpr BeamRules kBeam[2] = {
-    /* player 1 */ {0, 4, [](const Sprite& s) { return s.top; }, 200},
-    /* player 2 */ {10, 14, [](const Sprite& s) { return s.bottom(); }, 100},
+    /* player 1 */ {0, 4, [](const Sprite& s) { return s.top; }},
+    /* player 2 */ {10, 14, [](const Sprite& s) { return s.bottom(); }},
 };
 
 constexpr float kReach = 75;  // how far beyond either side of the ship a beam may swing
@@ -64,27 +64,6 @@ void BLaser(World& w, Side shooter) {
         Palsehit(w, shooter);
 }
 
-void Palsehit(World& w, Side shooter) {
-    const Side victim = opponent(shooter);
-    PlayerState& attacker = w.player(shooter);
-    PlayerState& t = w.player(victim);
-    const double P = attacker.Power;
-
-    t.HitFlash = 20;
-    // One sound per sound period, chosen by the shield as it was before this hit.
-    if (attacker.BeamSnd == 0) w.host->playSound(t.Shield > 0 ? "ShHit.wav" : "Hit2.wav");
-    attacker.BeamSnd = 1;
-    if (t.Shield <= 0) {
-        t.Shield = t.Shield - 150 * P;
-        t.Hull = t.Hull - 25 * P;
-        t.ShieldMax = t.ShieldMax - 50 * P;
-        t.Heat = t.Heat + 0.5 * P;
-    }
-    if (t.Shield > 0) {
-        t.Shield = t.Shield - kBeam[index(shooter)].shieldLoss * P;
-        w.model().shipOf(victim).setPicture(w.model().shieldHit[index(victim)]);
-        t.Heat = t.Heat + 0.75 * P;
-    }
-}
+void Palsehit(World& w, Side shooter) { ApplyHit(w, shooter, hitRow(Weapon::StandardPulse, shooter)); }
 
 }  // namespace korvane

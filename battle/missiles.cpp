@@ -1,11 +1,12 @@
-// Homing missiles: FireMis1/FireMis2, MoveMis1/MoveMis2, MisHit1/MisHit2.
+// Homing missiles: FireMis1/FireMis2, MoveMis1/MoveMis2, and MisHit, a row of the hit table.
+#include "battle/hits.h"
 #include "battle/routines.h"
 
 namespace korvane {
 
 namespace {
 
-// Everything in which player 1's missile differs from player 2's. The damage is the same.
+// Everything in which player 1's missile differs from player 2's in flight.
 struct MissileRules {
     // Player 1's missile starts resting on the ship's nose; player 2's over the upper
     // part of its own ship, not at its nose.
@@ -59,22 +60,8 @@ void MoveMis(World& w, Side shooter) {
 }
 
 void MisHit(World& w, Side shooter) {
-    const Side victim = opponent(shooter);
-    PlayerState& t = w.player(victim);
-    BattleModel& m = w.model();
-
-    m.missileOf(shooter).shown = false;
-    t.HitFlash = 30;
-    if (t.Shield <= 0) {
-        t.ShieldMax = t.ShieldMax - 150;
-        t.Hull = t.Hull - 1500;
-    }
-    if (t.Shield > 0) {
-        t.Shield = t.Shield - 1000;
-        t.Hull = t.Hull - 100;
-        m.shipOf(victim).setPicture(m.shieldHit[index(victim)]);
-    }
-    w.host->playSound("Hit.Wav");
+    w.model().missileOf(shooter).shown = false;  // spent
+    ApplyHit(w, shooter, hitRow(Weapon::Missile, shooter));
 }
 
 }  // namespace korvane

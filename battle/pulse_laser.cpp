@@ -1,4 +1,5 @@
-// The ultra-pulse laser: FireUP1/FireUP2, MoveUP1/MoveUP2, UPhit1/UPhit2.
+// The ultra-pulse laser: FireUP1/FireUP2, MoveUP1/MoveUP2, and UPhit, a row of the hit table.
+#include "battle/hits.h"
 #include "battle/routines.h"
 
 namespace korvane {
@@ -13,7 +14,6 @@ struct PulseRules {
     // Player 1's pulse is gone once wholly above the screen; player 2's as soon as its
     // leading end passes the bottom edge.
     bool (*leftScreen)(const Line& pulse, float H);
-    double hullLoss;  // × Power, when the shield is down
 };
 
 constexpr PulseRules kPulse[2] = {
@@ -22,13 +22,13 @@ constexpr PulseRules kPulse[2] = {
          l.Y2 = s.top + 25;
          l.Y1 = l.Y2 - 100;
      },
-     -50, [](const Line& l, float) { return l.Y2 < 0; }, 45},
+     -50, [](const Line& l, float) { return l.Y2 < 0; }},
     /* player 2, down */
     {[](Line& l, const Sprite& s) {
          l.Y1 = s.bottom() - 25;
          l.Y2 = l.Y1 + 100;
      },
-     +50, [](const Line& l, float H) { return l.Y2 > H; }, 40},
+     +50, [](const Line& l, float H) { return l.Y2 > H; }},
 };
 
 constexpr double kCooldown = 7;  // ticks between pulses
@@ -76,26 +76,6 @@ void MoveUP(World& w, Side shooter) {
     }
 }
 
-void UPhit(World& w, Side shooter) {
-    const Side victim = opponent(shooter);
-    const double P = w.player(shooter).Power;
-    PlayerState& t = w.player(victim);
-
-    t.HitFlash = 20;
-    if (t.Shield <= 0) {
-        t.Shield = t.Shield - 250 * P;
-        t.Hull = t.Hull - kPulse[index(shooter)].hullLoss * P;
-        t.ShieldMax = t.ShieldMax - 50 * P;
-        t.Heat = t.Heat + 0.5 * P;
-        w.host->playSound("Hit.Wav");
-    }
-    // Tested after the hull branch, which only drives the shield further down.
-    if (t.Shield > 0) {
-        t.Shield = t.Shield - 300 * P;
-        w.model().shipOf(victim).setPicture(w.model().shieldHit[index(victim)]);
-        t.Heat = t.Heat + 0.75 * P;
-        w.host->playSound("shHit.Wav");
-    }
-}
+void UPhit(World& w, Side shooter) { ApplyHit(w, shooter, hitRow(Weapon::UltraPulse, shooter)); }
 
 }  // namespace korvane

@@ -2,7 +2,8 @@
 #include "battle/world.h"
 
 // The routines of a round. Twins are written once over a side; the numbered names
-// are the entry points the tick and the tests call.
+// are the entry points the tick and the tests call, and the hit routines, called only by
+// the flights that hit, carry their names with the attacker as argument.
 namespace korvane {
 
 // Set-up and tick loop.
@@ -20,21 +21,18 @@ void KeepInArena(World& w);
 // Ultra-pulse lasers.
 void FireUP(World& w, Side shooter);
 void MoveUP(World& w, Side shooter);
+// What a hit does to the other ship: a row of the hit table (battle/hits.h) each.
 void UPhit(World& w, Side shooter);
 inline void FireUP1(World& w) { FireUP(w, Side::One); }
 inline void FireUP2(World& w) { FireUP(w, Side::Two); }
 inline void MoveUP1(World& w) { MoveUP(w, Side::One); }
 inline void MoveUP2(World& w) { MoveUP(w, Side::Two); }
-inline void UPhit1(World& w) { UPhit(w, Side::One); }
-inline void UPhit2(World& w) { UPhit(w, Side::Two); }
 
 // Beam and standard pulse lasers.
 void BLaser(World& w, Side shooter);
 void Palsehit(World& w, Side shooter);
 inline void BLaser1(World& w) { BLaser(w, Side::One); }
 inline void BLaser2(World& w) { BLaser(w, Side::Two); }
-inline void Palsehit1(World& w) { Palsehit(w, Side::One); }
-inline void Palsehit2(World& w) { Palsehit(w, Side::Two); }
 
 // Missiles.
 void FireMis(World& w, Side shooter);
@@ -44,8 +42,6 @@ inline void FireMis1(World& w) { FireMis(w, Side::One); }
 inline void FireMis2(World& w) { FireMis(w, Side::Two); }
 inline void MoveMis1(World& w) { MoveMis(w, Side::One); }
 inline void MoveMis2(World& w) { MoveMis(w, Side::Two); }
-inline void MisHit1(World& w) { MisHit(w, Side::One); }
-inline void MisHit2(World& w) { MisHit(w, Side::Two); }
 
 // Status tick (Timer1), in this order.
 void StatusTick(World& w);

@@ -1,9 +1,9 @@
 #include "fleet/selection.h"
 
+#include "battle/guarded.h"
 #include "common/number_text.h"
 #include "fleet/catalogue.h"
 
-#include <exception>
 #include <stdexcept>
 
 namespace korvane {
@@ -15,15 +15,6 @@ const std::array<double, 26>& lostFlags(const World& w, Side side) {
 }
 
 int entryOf(const World& w, Side side) { return static_cast<int>(w.players[index(side)].ShipIdx); }
-
-// Runs one step of a guarded sequence: a step that fails is skipped and the next runs.
-template <typename Step>
-void guarded(Step&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 void centreChoice(SelectionPanel& p) {
     p.choiceLeft = SelectionPanel::kBoxWidth / 2 - p.choice.width() / 2;

@@ -2,13 +2,15 @@
 
 #include "common/builtin_art.h"
 #include "screens/battle_watcher.h"
+#include "screens/screen_placement.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -31,13 +33,6 @@ struct PanelLabel {
 constexpr PanelLabel kPanelLabels[] = {
     {128, 8, 25, 17, "Hull"}, {128, 24, 49, 17, "Shields"}, {128, 40, 33, 17, "Heat"},
 };
-
-QFont panelFont(const QPainter& painter) {
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // The star field's white pixels, a run of them along a row at a time, row by row; the rest
 // of it is black. Filling the few runs a frame's rectangles cut costs less than copying the
@@ -65,12 +60,13 @@ struct StarRuns {
         }
         rowStarts.push_back(runs.size());
     }
-    // The runs of the rows from `first` to `last`.
-    std::span<const QRect> rows(int first, int last) const {
-        const auto from = rowStarts[static_cast<std::size_t>(first)], to = rowStarts[static_cast<std::size_t>(last) + 1];
-        return std::span<const QRect>(runs).subspan(from, to - from);
+    // Where the runs of the rows from `first` to `last` begin and end among the runs.
+    std::pair<std::size_t, std::size_t> rowSpan(int first, int last) const {
+        return {rowStarts[static_cast<std::size_t>(first)], rowStarts[static_cast<std::size_t>(last) + 1]};
     }
 };
+
+constexpr std::size_t kLinesPerPlayer = std::tuple_size_v<decltype(BattleModel::lines)::value_type>;
 
 const StarRuns& starRuns() {
     static const StarRuns runs;
@@ -79,7 +75,15 @@ const StarRuns& starRuns() {
 
 }  // namespace
 
-BattlePainter::BattlePainter() : missileIcon_(art::missile()) {
+QFont BattlePainter::battleFont() {
+    QFont font;
+    useScreenFace(font);
+    font.setBold(true);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+BattlePainter::BattlePainter() : missileIcon_(art::missile()), font_(battleFont()) {
     useRatio(1);
 }
 
@@ -124,8 +128,26 @@ void BattlePainter::paint(QPainter& painter, const BattleModel& m) const {
     paint(painter, m, QRect(0, 0, static_cast<int>(std::ceil(m.W)), static_cast<int>(std::ceil(m.H))));
 }
 
+// Where each object of the model lies, in the window's pixels, worked out once a frame for all
+// the exposed rectangles it is painted in. Objects not shown have no area.
+struct BattlePainter::Areas {
+    std::array<std::array<QRect, kLinesPerPlayer>, 2> lines;
+    std::array<QRect, 2> missiles, ships, panels;
+
+    explicit Areas(const BattleModel& m) {
+        for (std::size_t side = 0; side < 2; ++side) {
+            for (std::size_t i = 0; i < kLinesPerPlayer; ++i)
+                if (m.lines[side][i].shown) lines[side][i] = lineArea(m.lines[side][i]);
+            if (m.missile[side].shown) missiles[side] = spriteArea(m.missile[side]);
+            if (m.ship[side].shown) ships[side] = spriteArea(m.ship[side]);
+            panels[side] = panelArea(m.panel[side]);
+        }
+    }
+};
+
 struct BattlePainter::Pass {
     QPainter& painter;
+    const Areas& areas;
     qreal ratio;    // device pixels to the window's
     QRect exposed;  // in the window's pixels
     QRect device;   // the same in the device's
@@ -134,6 +156,7 @@ struct BattlePainter::Pass {
 namespace {
 
 QRect devicePixels(const QRect& r, qreal ratio) {
+    if (ratio == 1) return r;
     return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
 }
 
@@ -173,14 +196,15 @@ void BattlePainter::paint(QPainter& painter, const BattleModel& m, const QRegion
     // every picture into spans, and hands copies to its pool of threads, waking them all on
     // nearly every frame.
     painter.scale(1 / ratio, 1 / ratio);
+    const Areas areas(m);
     for (const QRect& r : exposed) {
-        const Pass pass{painter, ratio, r, devicePixels(r, ratio)};
+        const Pass pass{painter, areas, ratio, r, devicePixels(r, ratio)};
         painter.setClipRect(pass.device);
         paintBackground(pass, m);
         paintShots(pass, m);
         paintSprites(pass, m);
         for (std::size_t i = 0; i < m.panel.size(); ++i)
-            if (r.intersects(panelArea(m.panel[i]))) paintPanel(pass, m.panel[i], i);
+            if (r.intersects(areas.panels[i])) paintPanel(pass, m.panel[i], i);
     }
     painter.restore();
     if (gBattleWatcher) gBattleWatcher->painted(m);
@@ -196,17 +220,24 @@ void BattlePainter::paintBackground(const Pass& pass, const BattleModel& m) cons
         pass.painter.fillRect(starry, stars.space);
         const int firstRow = std::max(0, static_cast<int>(starry.top() / r));
         const int lastRow = std::min(stars.size.height() - 1, static_cast<int>(starry.bottom() / r));
-        for (const QRect& run : stars.rows(firstRow, lastRow))
-            if (const QRect lit = devicePixels(run, r).intersected(starry); !lit.isEmpty()) pass.painter.fillRect(lit, stars.star);
+        const auto [from, to] = stars.rowSpan(firstRow, lastRow);
+        // Only the runs of the rows the rectangle crosses, already in the device's pixels.
+        for (std::size_t i = from; i < to; ++i) {
+            const QRect& run = starRunsOnDevice_[i];
+            const int left = std::max(run.left(), starry.left()), right = std::min(run.right(), starry.right());
+            const int top = std::max(run.top(), starry.top()), bottom = std::min(run.bottom(), starry.bottom());
+            if (left <= right && top <= bottom) pass.painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), stars.star);
+        }
     }
     if (starry != pass.device)
         for (const QRect& bare : QRegion(pass.device).subtracted(starry)) pass.painter.fillRect(bare, qColour(m.backColour));
 }
 
 void BattlePainter::paintShots(const Pass& pass, const BattleModel& m) const {
-    for (const auto& lines : m.lines)
-        for (const Line& line : lines) {
-            if (!line.shown || !pass.exposed.intersects(lineArea(line))) continue;
+    for (std::size_t side = 0; side < 2; ++side)
+        for (std::size_t i = 0; i < kLinesPerPlayer; ++i) {
+            const Line& line = m.lines[side][i];
+            if (!line.shown || !pass.exposed.intersects(pass.areas.lines[side][i])) continue;
             const QColor colour = qColour(line.colour);
             if (const auto box = uprightBox(line, pass.ratio)) {
                 pass.painter.fillRect(*box, colour);
@@ -218,10 +249,13 @@ void BattlePainter::paintShots(const Pass& pass, const BattleModel& m) const {
 }
 
 void BattlePainter::paintSprites(const Pass& pass, const BattleModel& m) const {
-    for (const auto* sprites : {&m.missile, &m.ship})
-        for (const Sprite& s : *sprites)
-            if (s.shown && !s.picture.isNull() && pass.exposed.intersects(spriteArea(s)))
+    // The missiles first: a ship is drawn over a missile leaving it.
+    for (const auto& [sprites, areas] : {std::pair{&m.missile, &pass.areas.missiles}, std::pair{&m.ship, &pass.areas.ships}})
+        for (std::size_t side = 0; side < 2; ++side) {
+            const Sprite& s = (*sprites)[side];
+            if (s.shown && !s.picture.isNull() && pass.exposed.intersects((*areas)[side]))
                 pass.painter.drawImage(onPixels(s.left, s.top, pass.ratio), devicePicture(s.picture.image));
+        }
 }
 
 void BattlePainter::paintPanel(const Pass& pass, const StatusPanel& p, std::size_t which) const {
@@ -246,6 +280,8 @@ void BattlePainter::paintPanel(const Pass& pass, const StatusPanel& p, std::size
 void BattlePainter::useRatio(qreal ratio) const {
     if (ratio == ratio_) return;
     ratio_ = ratio;
+    starRunsOnDevice_.clear();
+    for (const QRect& run : starRuns().runs) starRunsOnDevice_.push_back(devicePixels(run, ratio));
     enlarged_.clear();
     for (PanelFace& face : faces_) face.image = QImage();
 }
@@ -263,14 +299,12 @@ const QImage& BattlePainter::devicePicture(const QImage& picture) const {
 
 const QImage& BattlePainter::panelFace(const QPainter& target, const StatusPanel& p, std::size_t which) const {
     PanelFace& face = faces_.at(which);
-    const QFont font = panelFont(target);
     const QPaintDevice* device = target.device();
-    if (!face.image.isNull() && face.missileCount == p.missileCount && face.font == font &&
-        face.ratio == ratio_ && face.image.logicalDpiY() == device->logicalDpiY())
+    if (!face.image.isNull() && face.missileCount == p.missileCount && face.ratio == ratio_ &&
+        face.image.logicalDpiY() == device->logicalDpiY())
         return face.image;
 
     face.missileCount = p.missileCount;
-    face.font = font;
     face.ratio = ratio_;
     // Drawn at the device's resolution, its text laid out at the window's size and set in
     // the device's pixels.
@@ -283,7 +317,7 @@ const QImage& BattlePainter::panelFace(const QPainter& target, const StatusPanel
     painter.fillRect(QRectF(0, 0, StatusPanel::kWidth, StatusPanel::kHeight), kPanelBack);
     painter.setPen(kPanelEdge);
     painter.drawRect(QRectF(0, 0, StatusPanel::kWidth - 1, StatusPanel::kHeight - 1));
-    painter.setFont(font);
+    painter.setFont(font_);
     painter.setPen(Qt::white);
     for (const PanelLabel& label : kPanelLabels)
         painter.drawText(QRectF(label.x, label.y, label.w + 20, label.h), Qt::AlignLeft | Qt::AlignVCenter, label.text);

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -18,6 +19,8 @@ namespace korvane {
 class BattlePainter {
 public:
     BattlePainter();
+    // The battle screen's font, in which the panels write: the screens' face, bold, 8.25 points.
+    static QFont battleFont();
     // Paints what lies in `exposed`, the part of the window a frame or the window system
     // asks for, one of its rectangles at a time with the painter clipped to that one;
     // whatever lies wholly outside it is skipped.
@@ -34,6 +37,7 @@ public:
     static QRegion statusArea(const BattleModel& model);
 
 private:
+    struct Areas;
     // The painting of one exposed rectangle, in the device's own pixels.
     struct Pass;
     void paintBackground(const Pass& pass, const BattleModel& model) const;
@@ -47,8 +51,10 @@ private:
     const QImage& devicePicture(const QImage& picture) const;
 
     QImage missileIcon_;
+    QFont font_;
     mutable qreal ratio_ = 0;
     mutable std::unordered_map<qint64, QImage> enlarged_;  // by the picture's cache key
+    mutable std::vector<QRect> starRunsOnDevice_;           // the star field's runs at the ratio
 
     // What of a status panel changes only with its missile count: its ground, frame, labels
     // and counter, drawn once and then copied. Laying text out every frame costs more than
@@ -56,7 +62,6 @@ private:
     struct PanelFace {
         QImage image;
         std::string missileCount;
-        QFont font;
         qreal ratio = 0;
     };
     mutable std::array<PanelFace, 2> faces_;

@@ -28,11 +28,7 @@ BattleScreen::BattleScreen(ScreenDirector& director, BattleInputPort& input, std
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted each frame
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    QFont font = this->font();
-    useScreenFace(font);
-    font.setBold(true);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(BattlePainter::battleFont());
 
     // The pictures of the screen's design: the star field and the missiles.
     model_->Back = Picture{art::starField(), "star field"};

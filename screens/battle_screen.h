@@ -28,7 +28,6 @@ public:
     // Closed by the game: no timer fires, no tick runs and nothing is drawn any more.
     void markClosed();
     bool isClosed() const { return closed_; }
-    bool roundStarted() const { return roundStarted_; }
     // How long the round waits for the window manager, from the moment the screen is shown:
     // for the maximised size (then it sizes itself to the screen's available area) and for
     // the activation (then it starts without one).

@@ -38,10 +38,9 @@ PacedTicker::PacedTicker(std::function<bool()> tick, std::function<void()> frame
     deadlineFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (deadlineFd_ >= 0) {
         auto* notifier = new QSocketNotifier(deadlineFd_, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this] {
-            std::uint64_t expirations = 0;
-            if (::read(deadlineFd_, &expirations, sizeof expirations) == sizeof expirations) onTimer();
-        });
+        // Nothing is read from it: the re-arming after each batch of ticks, or the disarming,
+        // clears what the descriptor has to say.
+        connect(notifier, &QSocketNotifier::activated, this, &PacedTicker::onTimer);
     }
 #endif
 }
@@ -74,15 +73,26 @@ void PacedTicker::stop() {
 }
 
 void PacedTicker::onTimer() {
-    if (!running_) return;
+    // The wake-up stays due until the batch re-arms it: an event delivery inside the batch
+    // (a catch-up tick's, a destruction's) finds it again and leaves it for the batch.
+    if (!running_ || inBatch_) {
+        disarmDeadline();
+        return;
+    }
     const QPointer<PacedTicker> alive(this);
+    inBatch_ = true;
     int ran = 0;
     while (running_ && elapsedNs() >= nextDeadlineNs_ && ran < kMaxCatchUp) {
-        // A copy runs, should what it delivers close the screen that owns this ticker.
-        const std::function<void()> deliver = deliver_;
-        deliver();
-        // What was delivered may have ended the round, or the program.
-        if (!alive || !running_) return;
+        // The first tick's events are the ones the event loop has just delivered, before this
+        // wake-up; a catch-up tick delivers those that came while the tick before it ran.
+        if (ran > 0) {
+            // A copy runs, should what it delivers close the screen that owns this ticker.
+            const std::function<void()> deliver = deliver_;
+            deliver();
+            // What was delivered may have ended the round, or the program.
+            if (!alive) return;
+            if (!running_) break;
+        }
         ++ran;
         ++ticksRun_;
         nextDeadlineNs_ += periodNs_;
@@ -92,6 +102,8 @@ void PacedTicker::onTimer() {
             break;
         }
     }
+    if (!alive) return;
+    inBatch_ = false;
     if (!running_) return;
     const qint64 now = elapsedNs();
     if (now >= nextDeadlineNs_) nextDeadlineNs_ = now + periodNs_;  // too far behind: let it go
@@ -116,7 +128,12 @@ bool PacedTicker::armDeadline(qint64 waitNs) {
     itimerspec when{};
     when.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000LL);
     when.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000LL);
-    return timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0;
+    if (timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) return true;
+    // One that cannot be re-armed would stay due for ever: the precise timer takes over.
+    qDeleteAll(findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly));
+    ::close(deadlineFd_);
+    deadlineFd_ = -1;
+    return false;
 }
 
 void PacedTicker::disarmDeadline() {

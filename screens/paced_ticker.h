@@ -9,9 +9,10 @@ namespace korvane {
 // Runs a game's ticks at a fixed rate against deadlines (start + n / rate), so the
 // pace never drifts. A single-shot wake-up is armed for the next deadline after each
 // batch: nothing spins, and no tick starts inside another. After a stall it runs at most
-// a few ticks to catch up and then lets the rest go. Every tick, a catching-up one as
-// much as any, begins with the delivery of whatever input is pending, so a key pressed
-// while one tick ran is seen by the next.
+// a few ticks to catch up and then lets the rest go. Every tick sees the input that came
+// before it: the first of a batch what the event loop delivered before the wake-up, each
+// catching-up one what its own delivery brings, so a key pressed while one tick ran is
+// seen by the next.
 //
 // The event loop's timers wake in whole milliseconds, rounded up once when armed and
 // again when the loop waits, which shakes 16.7 ms ticks by up to two. Where the system
@@ -27,8 +28,8 @@ public:
     // Nanoseconds on a steady clock from any fixed point; the deadlines are kept against it.
     using Clock = std::function<qint64()>;
     void setClock(Clock nowNs);
-    // The step that opens every tick: by default the event loop delivers every pending
-    // event (keys, due timers). Anything else a tick must see fresh belongs here too.
+    // The step that opens every catching-up tick: by default the event loop delivers every
+    // pending event (keys, due timers). Anything else such a tick must see fresh belongs here too.
     void setDelivery(std::function<void()> deliver);
 
     void start(int ticksPerSecond = 60);
@@ -56,6 +57,7 @@ private:
     qint64 nextDeadlineNs_ = 0;
     long long ticksRun_ = 0;
     bool running_ = false;
+    bool inBatch_ = false;  // onTimer is on the stack
 };
 
 }  // namespace korvane

@@ -114,8 +114,6 @@ public:
     explicit Device(AudioOutput::Shared& shared) : shared_(shared) {}
     ~Device() { close(); }
 
-    bool isOpen() const { return open_; }
-
     bool open(const SoundServerSigns& signs) {
         if (!sdl_) {
             sdl_.emplace(SDL_INIT_AUDIO);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace korvane::testing {
 namespace {
 
@@ -151,6 +153,23 @@ TEST(Missiles, DoFixedDamageByTheShieldBeforeTheHit) {
             EXPECT_EQ(t.Heat, 0);
             EXPECT_EQ(a.ship(victim).picture, c.shieldPicture ? a.screen().shieldHit[index(victim)] : ship);
             EXPECT_EQ(a.host.sounds, (std::vector<std::string>{"Hit.Wav"}));
+        }
+}
+
+TEST(Missiles, LeaveTheFieldsTheyDoNotTouchExactlyAsTheyStood) {
+    // A negative zero tells a field left alone from one that had 0 added to it.
+    for (Side shooter : kBothSides)
+        for (double shield : {-0.0, 400.0}) {
+            Arena a;
+            PlayerState& t = a.player(opponent(shooter));
+            t.Shield = shield;
+            t.Heat = -0.0;
+            a.missile(shooter).shown = true;
+            MisHit(a.world, shooter);
+            EXPECT_TRUE(std::signbit(t.Heat)) << name(shooter) << " on shield " << shield;
+            if (shield <= 0) {
+                EXPECT_TRUE(std::signbit(t.Shield)) << name(shooter);
+            }
         }
 }
 

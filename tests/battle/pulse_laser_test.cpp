@@ -188,7 +188,7 @@ TEST(PulseLaser, HitsHeatTheTargetsLaserUntilItCannotFire) {
     Arena a;
     a.p2().Shield = 0;
     a.p2().Heat = 98;
-    UPhit1(a.world);  // +2.5
+    UPhit(a.world, Side::One);  // +2.5
     a.p2().Cooldown = 0;
     FireUP2(a.world);
     EXPECT_EQ(shownPulses(a, Side::Two), 0);

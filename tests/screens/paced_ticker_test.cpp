@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace korvane::testing {
@@ -41,21 +42,22 @@ struct FakeTimeTicker {
     }
 };
 
-TEST(PacedTicker, EveryTickOfACatchUpBeginsWithItsOwnDeliveryAndAStallIsCappedAtThreeTicks) {
+TEST(PacedTicker, EveryCatchingUpTickBeginsWithItsOwnDeliveryAndAStallIsCappedAtThreeTicks) {
     FakeTimeTicker t;
     t.ticker.setDelivery([&] { t.log += 'd'; });
     t.ticker.start(60);
-    EXPECT_EQ(t.runFrames(1), "dtf");  // the first tick is due at once
+    // The first tick is due at once; it sees what the event loop delivered before it.
+    EXPECT_EQ(t.runFrames(1), "tf");
 
     t.now += 10 * kPeriod;  // a stall of ten periods
-    EXPECT_EQ(t.runFrames(1), "dtdtdtf");
+    EXPECT_EQ(t.runFrames(1), "tdtdtf");
     EXPECT_EQ(t.ticker.ticksRun(), 4);
 
     // The rest of the stall is let go: until the next period is up, no tick is due...
     EXPECT_EQ(t.runFrames(2), "ff");
     // ...and then one.
     t.now += kPeriod;
-    EXPECT_EQ(t.runFrames(1), "dtf");
+    EXPECT_EQ(t.runFrames(1), "tf");
     EXPECT_EQ(t.ticker.ticksRun(), 5);
 }
 
@@ -82,6 +84,29 @@ TEST(PacedTicker, AKeyPressedDuringACatchUpTickIsSeenByTheNextTick) {
     t.now += 5 * kPeriod;  // three ticks due at the first wake-up
     t.runFrames(1);
     EXPECT_EQ(seen, "011");
+}
+
+TEST(PacedTicker, AKeyPressedBeforeAWakeUpIsSeenByItsFirstTickAndADueWakeUpNeverRunsInsideABatch) {
+    FakeTimeTicker t;
+    KeyCounter keys;
+    std::string seen;
+    int batchesOnTheStack = 0, deepest = 0;
+    t.duringTick = [&] {
+        seen += std::to_string(keys.presses);
+        deepest = std::max(deepest, ++batchesOnTheStack);
+        // Events delivered from inside a tick, as the destruction sequence delivers them,
+        // while the wake-up that started the batch is still due.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        --batchesOnTheStack;
+    };
+    t.ticker.start(60);
+    t.runFrames(1);
+    QCoreApplication::postEvent(&keys, new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier));
+    t.now += kPeriod;
+    EXPECT_EQ(t.runFrames(1), "tf");  // no frame of a wake-up inside the tick's deliveries
+    EXPECT_EQ(seen, "01");
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(t.ticker.ticksRun(), 2);
 }
 
 }  // namespace
