@@ -40,11 +40,9 @@ def is_build_tree(folder: pathlib.Path) -> bool:
     return (folder / "CMakeCache.txt").is_file()
 
 
-def is_outside_the_source(top: str) -> bool:
-    """A top folder passed over without a look inside, even before CMake has configured it:
-    build folders (which may hold the whole systems of scripts/in_chroot.sh), debhelper's
-    obj-TRIPLET, and the folders that hold no source of the game."""
-    return top.startswith(("build", "obj-")) or top in NOT_SOURCE
+def is_whole_system(folder: pathlib.Path) -> bool:
+    """A chroot (scripts/in_chroot.sh keeps them in the build folder): a system's own headers."""
+    return (folder / "etc" / "os-release").exists()
 
 
 def sources(root: pathlib.Path):
@@ -53,7 +51,8 @@ def sources(root: pathlib.Path):
         here = pathlib.Path(folder)
         subfolders[:] = sorted(name for name in subfolders
                                if not name.startswith(".") and not is_build_tree(here / name)
-                               and not (here == root and is_outside_the_source(name)))
+                               and not is_whole_system(here / name)
+                               and not (here == root and name in NOT_SOURCE))
         for name in sorted(files):
             if pathlib.Path(name).suffix in SOURCE_SUFFIXES:
                 yield here / name
