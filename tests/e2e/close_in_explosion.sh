@@ -37,7 +37,7 @@ ended=""
 seen_selection=""
 for _ in $(seq 40); do
     e2e_game_running || { ended=yes; break; }
-    e2e_windows | grep -q ' Ship Selection Screen$' && seen_selection=yes
+    grep -q ' Ship Selection Screen$' <<<"$(e2e_windows)" && seen_selection=yes
     sleep 0.05
 done
 e2e_keyup c

@@ -26,7 +26,7 @@ play_a_little() {
 capitals() { for f in *; do mv -- "$f" "$(LC_ALL=C tr a-z A-Z <<<"$f")"; done; }
 
 e2e_log "--- every file named in capitals, in a Turkish locale"
-if locale -a 2>/dev/null | grep -qix 'tr_TR.utf8'; then
+if grep -qix 'tr_TR.utf8' <<<"$(locale -a 2>/dev/null)"; then
     E2E_GAME_ENV=(LC_ALL=tr_TR.UTF-8 LANG=tr_TR.UTF-8 LC_CTYPE=tr_TR.UTF-8)
     e2e_start_game capitals
     e2e_log "the folder holds: $(cd "$E2E_GAME_DIR" && ls | head -n 4 | tr '\n' ' ')..."

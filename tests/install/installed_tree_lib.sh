@@ -150,12 +150,12 @@ tree_check_manual() {
     [ -z "$out" ] || tree_fail "groff -ww: $out"
     out=$(MANWIDTH=80 man -l "$page" 2>&1 >/dev/null)
     [ -z "$out" ] || tree_fail "man -l: $out"
-    zcat "$page" | grep -qF "$prefix/share/games/korvane" || tree_fail "the manual page does not name $prefix/share/games/korvane"
+    grep -qF "$prefix/share/games/korvane" <<<"$(zcat "$page")" || tree_fail "the manual page does not name $prefix/share/games/korvane"
     out=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
     for section in 'KEYS' 'GAMEPADS' 'FILES' 'EXIT STATUS'; do
         grep -q "^$section" <<<"$out" || tree_fail "the manual page has no $section section"
     done
-    sed -n '/^NAME/,/^SYNOPSIS/p' <<<"$out" | grep -q 'gamepads' ||
+    grep -q 'gamepads' <<<"$(sed -n '/^NAME/,/^SYNOPSIS/p' <<<"$out")" ||
         tree_fail "the manual page's name line does not mention gamepads"
     for key in Z X C F G Left Right Up Down End d-pad A B Y; do
         grep -qE "^ +$key +[a-z]" <<<"$out" || tree_fail "the manual page does not explain the key $key"

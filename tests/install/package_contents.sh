@@ -24,7 +24,9 @@ tree_check_copyright "$root" /usr
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = korvane ] || tree_fail "the package is called '$(field Package)'"
 [ "$(field Section)" = games ] || tree_fail "the package's section is '$(field Section)', not games"
-field Description | grep -qi gamepad || tree_fail "the package's description does not mention gamepads"
+# Not "field Description | grep -q": grep ends at the first match, the writer then dies of
+# SIGPIPE, and under pipefail the pipeline fails although the word is there.
+grep -qi gamepad <<<"$(field Description)" || tree_fail "the package's description does not mention gamepads"
 printf 'package %s, version %s, %s bytes\nDepends: %s\n' "$(field Package)" "$(field Version)" "$(stat -c %s "$deb")" "$(field Depends)"
 
 # Each library the program is linked with comes from a package that Depends names, with the
