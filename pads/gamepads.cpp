@@ -79,7 +79,6 @@ bool Gamepads::started() const { return start_->done.load(std::memory_order_acqu
 void Gamepads::poll() {
     if (!started() || !worthLooking()) return;
     takeEvents();
-    endPulsesDue();
     for (int seat = 0; seat < PadSeats::kSeats; ++seat) {
         PadActions now;
         if (const auto id = seats_.padAt(seat)) now = ActionsOf(read(pads_.at(*id)));
@@ -159,22 +158,8 @@ void Gamepads::rumble(int seat, Jolt jolt) {
     const auto id = seats_.padAt(seat);
     if (!id || jolt == Jolt::None) return;
     const Pulse& p = kPulses[static_cast<std::size_t>(jolt)];
-    Pad& pad = pads_.at(*id);
     // A pad without motors refuses, and that is all.
-    if (SDL_GameControllerRumble(pad.controller, p.low, p.high, p.ms) == 0)
-        pad.pulseEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(p.ms);
-}
-
-// SDL 2 stops a pulse itself once its time is up, as it next looks at the pads; SDL 3 behind
-// sdl2-compat was seen to leave it running (a virtual pad never asked to stop), so the game
-// stops its pulses itself. Where SDL has stopped it already, SDL sends the pad nothing more.
-void Gamepads::endPulsesDue() {
-    const auto now = std::chrono::steady_clock::now();
-    for (auto& [id, pad] : pads_) {
-        if (pad.pulseEnds == std::chrono::steady_clock::time_point{} || now < pad.pulseEnds) continue;
-        pad.pulseEnds = {};
-        SDL_GameControllerRumble(pad.controller, 0, 0, 0);
-    }
+    SDL_GameControllerRumble(pads_.at(*id).controller, p.low, p.high, p.ms);
 }
 
 }  // namespace korvane

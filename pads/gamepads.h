@@ -41,7 +41,6 @@ private:
     struct Pad {
         _SDL_GameController* controller = nullptr;
         PadReading tapped;  // buttons that went down since the last poll
-        std::chrono::steady_clock::time_point pulseEnds{};  // the last pulse's; none: the epoch
     };
     // Whether this poll must ask SDL: always while a pad is plugged in or has just been
     // found, and a few times a second while none is.
@@ -49,7 +48,6 @@ private:
     void takeEvents();
     void open(int deviceIndex);
     void close(int padId);
-    void endPulsesDue();
     PadReading read(Pad& pad) const;
 
     struct Start;
