@@ -137,6 +137,11 @@ DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait) {
             setenv("DBUS_SESSION_BUS_ADDRESS", givenAddress.c_str(), 1);
         else
             unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+        // Qt 6.8 and later ask the desktop's portal for its colours on the session bus as they
+        // start; off the bus no answer can come, and what Qt keeps waiting for one is left
+        // over when the program ends (the sanitizer build reports it as leaked).
+        setenv("QT_NO_XDG_DESKTOP_PORTAL", "1", 0);
     }
     return found;
 }

@@ -7,11 +7,25 @@
 namespace korvane::testing {
 
 namespace {
+// What the pad answers SDL for a rumble it took. SDL 2 reads 0 as taken; sdl2-compat, which
+// stands for SDL 2 on unstable, was seen to read the answer as SDL 3 does, where 0 is a
+// refusal: it then takes the pad for one without motors and never sends the stop that ends a
+// pulse. Which one this SDL is, is found out once, by one rumble of the first pad plugged in.
+int gRumbleTaken = 0;
+bool gRumbleAnswerKnown = false;
+
 int recordRumble(void* pad, Uint16 low, Uint16 high) {
     auto* p = static_cast<VirtualPad*>(pad);
     p->rumbles.emplace_back(low, high);
     if (p->onRumble) p->onRumble();
-    return 0;
+    return gRumbleTaken;
+}
+
+void learnTheRumbleAnswer(SDL_Joystick* joystick) {
+    if (gRumbleAnswerKnown || !joystick) return;
+    if (SDL_JoystickRumble(joystick, 1, 1, 0) != 0) gRumbleTaken = 1;
+    SDL_JoystickRumble(joystick, 0, 0, 0);
+    gRumbleAnswerKnown = true;
 }
 }  // namespace
 
@@ -19,6 +33,8 @@ VirtualPad::VirtualPad() : sdl_(SDL_INIT_JOYSTICK) {
     EXPECT_TRUE(sdl_.started()) << SDL_GetError();
     joystick_ = bench::PlugInVirtualController("Korvane test pad", this, recordRumble);
     EXPECT_NE(joystick_, nullptr) << SDL_GetError();
+    learnTheRumbleAnswer(joystick_);
+    rumbles.clear();
     id_ = SDL_JoystickInstanceID(joystick_);
 }
 
