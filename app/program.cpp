@@ -8,6 +8,7 @@
 #include "pads/gamepads.h"
 #include "screens/battle_screen.h"
 #include "screens/help_screen.h"
+#include "screens/picture_store.h"
 #include "screens/screen_placement.h"
 #include "screens/selection_screen.h"
 #include "screens/splash_screen.h"
@@ -72,7 +73,7 @@ void Program::launchRound() {
     runGuarded([&] {
         if (world_.screen->closed) world_.screen = std::make_shared<BattleModel>();
         battle_ = new BattleScreen(*this, *battleInput_, world_.screen);
-        LaunchRound(world_, selection_->choicePicture(Side::One), selection_->choicePicture(Side::Two), loadPicture);
+        LaunchRound(world_, selection_->choicePicture(Side::One), selection_->choicePicture(Side::Two), loadGamePicture);
         battle_->showRound();
     });
     launching_ = false;

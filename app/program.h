@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/world.h"
-#include "common/picture.h"
+#include "common/picture_error.h"
 #include "screens/battle_screen.h"
 #include "screens/help_screen.h"
 #include "screens/screen_director.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/palette.h"
-#include "common/picture.h"
+#include "common/picture_id.h"
 
 #include <array>
 #include <string>
@@ -18,14 +18,14 @@ struct Sprite {
     float left = 0, top = 0;
     float width = 41, height = 57;  // the size of an empty picture object
     bool shown = true;
-    Picture picture;
+    PictureId picture;
 
     float right() const { return left + width; }
     float bottom() const { return top + height; }
     float centreX() const { return left + width / 2; }
     float centreY() const { return top + height / 2; }
     // Takes the picture's size and keeps the top-left corner.
-    void setPicture(const Picture& p) {
+    void setPicture(const PictureId& p) {
         picture = p;
         if (!p.isNull()) {
             width = p.width();
@@ -71,13 +71,13 @@ struct BattleModel {
     float W = 0, H = 0;  // drawing area
     int backColour = colour::White;
     bool showsStarField = false;
-    Picture Back;  // the star field
+    PictureId Back;  // the star field
 
     std::array<Sprite, 2> ship;            // P1, P2
-    std::array<Picture, 2> current;        // S1, S2: picture at the current damage stage
-    std::array<Picture, 2> shieldHit;      // ShHit1, ShHit2
-    std::array<std::array<Picture, 12>, 2> explosion;  // Ex1(0..11), Ex2(0..11)
-    std::array<std::array<Picture, 11>, 2> damage;     // Dam1(0..10), Dam2(0..10)
+    std::array<PictureId, 2> current;      // S1, S2: picture at the current damage stage
+    std::array<PictureId, 2> shieldHit;    // ShHit1, ShHit2
+    std::array<std::array<PictureId, 12>, 2> explosion;  // Ex1(0..11), Ex2(0..11)
+    std::array<std::array<PictureId, 11>, 2> damage;     // Dam1(0..10), Dam2(0..10)
     std::array<std::array<Line, 5>, 2> lines;          // L1(0..4), L2(0..4): 0-3 pulses, 4 beam
     std::array<Sprite, 2> missile;         // Mis1, Mis2
     std::array<StatusPanel, 2> panel;      // Picture8 (player 1), Picture7 (player 2)

@@ -2,8 +2,6 @@
 
 #include "battle/controls.h"
 #include "battle/routines.h"
-#include "common/builtin_art.h"
-#include "common/upside_down.h"
 #include "fleet/catalogue.h"
 
 namespace korvane::bench {
@@ -12,7 +10,7 @@ namespace {
 constexpr int kWarmUpTicks = 20;  // long enough for pulses and missiles to be under way
 }
 
-BattleInFlight::BattleInFlight(float W, float H, const PictureSource& pictures) {
+BattleInFlight::BattleInFlight(float W, float H, const PictureSource& pictures, const MissilePictures& missiles) {
     world_.host = &host_;
     fillCatalogue(world_.catalogue, world_.game);
     for (Side side : kBothSides) world_.player(side).ShipIdx = 0;
@@ -22,8 +20,8 @@ BattleInFlight::BattleInFlight(float W, float H, const PictureSource& pictures) 
     m.W = W;
     m.H = H;
     // The missile pictures belong to the battle screen's design; its window hands them over.
-    m.Mis1().picture = Picture{art::missile(), "missile"};
-    m.Mis2().picture = Picture{upsideDown(art::missile()), "missile, nose down"};
+    m.Mis1().picture = missiles.up;
+    m.Mis2().picture = missiles.down;
     StartRound(world_);
     for (int key : {vk::C, vk::F, vk::Up, vk::Down}) world_.game.Keys[static_cast<std::size_t>(key)] = 1;
     OnTimer1(world_);  // the panels' bars and counters as the first status tick draws them

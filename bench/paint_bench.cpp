@@ -4,9 +4,11 @@
 // a window's first showing or a resize asks for. Run in the game's folder it paints the
 // generated ship pictures; elsewhere plain pictures of the same names.
 #include "bench/battle_in_flight.h"
+#include "common/builtin_art.h"
 #include "common/file_lookup.h"
+#include "common/upside_down.h"
 #include "screens/battle_painter.h"
-#include "tests/support/script_host.h"
+#include "screens/picture_store.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,15 +21,23 @@
 namespace korvane::bench {
 namespace {
 
-Picture gamePicture(std::string_view name) {
-    return findInWorkingDir(name) ? loadPicture(name) : testing::fakePicture(name);
+PictureId gamePicture(std::string_view name) {
+    if (findInWorkingDir(name)) return loadGamePicture(name);
+    QImage plain(60, 70, QImage::Format_RGB32);  // the size of the tests' plain pictures
+    plain.fill(qRgb(0, 0, 0));
+    return gamePictures().add(std::move(plain), std::string(name));
+}
+
+MissilePictures windowMissiles() {
+    const QImage missile = art::missile();
+    return {gamePictures().add(missile, "missile"), gamePictures().add(upsideDown(missile), "missile, nose down")};
 }
 
 // The battle's picture source, the model of a frame in flight, and the region a frame repaints.
 struct FrameInFlight {
     BattleInFlight battle;
     QRegion repainted;
-    FrameInFlight(int W, int H) : battle(static_cast<float>(W), static_cast<float>(H), gamePicture) {
+    FrameInFlight(int W, int H) : battle(static_cast<float>(W), static_cast<float>(H), gamePicture, windowMissiles()) {
         const QRegion before = BattlePainter::movingArea(battle.model());
         battle.tick();
         repainted = before.united(BattlePainter::movingArea(battle.model()));

@@ -8,8 +8,13 @@
 namespace korvane::bench {
 namespace {
 
+// The rules need only the missiles' size, the size of the battle window's missile picture.
+MissilePictures plainMissiles() {
+    return {PictureId{0, "missile", 10, 20}, PictureId{1, "missile, nose down", 10, 20}};
+}
+
 void BM_TickBothFiringMissilesInFlight(benchmark::State& state) {
-    BattleInFlight battle(1280, 800, testing::fakePicture);
+    BattleInFlight battle(1280, 800, testing::fakePicture, plainMissiles());
     for (auto _ : state) {
         battle.tick();
         benchmark::DoNotOptimize(battle.model());

@@ -11,15 +11,6 @@
 
 namespace korvane {
 
-PictureError::PictureError(std::string file, std::string reason)
-    : std::runtime_error(file + ": " + reason), file_(std::move(file)), reason_(std::move(reason)) {}
-
-Picture Picture::blank(int width, int height, std::string name, QRgb fill) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    return Picture{std::move(image), std::move(name)};
-}
-
 namespace {
 
 std::int32_t readS32(const QByteArray& b, int at) { return static_cast<std::int32_t>(readU32(b, at)); }
@@ -143,7 +134,7 @@ QImage decodeBmp(const QByteArray& bytes, const std::string& name) {
     return image;
 }
 
-Picture loadPicture(std::string_view name) {
+QImage loadPicture(std::string_view name) {
     const std::string wanted(name);
     const auto path = findInWorkingDir(name);
     if (!path) throw PictureError(wanted, "the file is missing");
@@ -151,7 +142,7 @@ Picture loadPicture(std::string_view name) {
     if (!file.ok()) throw PictureError(wanted, file.reason);
     // Decoded in place: the bytes outlive the decoding.
     const QByteArray bytes = QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-    return Picture{decodeBmp(bytes, wanted), wanted};
+    return decodeBmp(bytes, wanted);
 }
 
 }  // namespace korvane

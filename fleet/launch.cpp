@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-void LaunchRound(World& w, const Picture& choice1, const Picture& choice2, const PictureSource& load) {
+void LaunchRound(World& w, const PictureId& choice1, const PictureId& choice2, const PictureSource& load) {
     // Every round is played on a battle screen built anew from its design.
     if (!w.screen || w.screen->closed) w.screen = std::make_shared<BattleModel>();
     BattleModel& m = w.model();

@@ -14,7 +14,7 @@ struct SelectionPanel {
     bool previousEnabled = true;
     bool nextEnabled = true;
     bool crossShown = false;
-    Picture choice;  // Choice1 / Choice2
+    PictureId choice;  // Choice1 / Choice2
     float choiceLeft = 0, choiceTop = 0;  // in the box's inner coordinates
     std::array<std::string, 9> info;      // Info1(0..8) / Info2(0..8)
 };

@@ -2,6 +2,7 @@
 
 #include "common/builtin_art.h"
 #include "screens/battle_watcher.h"
+#include "screens/picture_store.h"
 #include "screens/screen_placement.h"
 
 #include <QPainter>
@@ -254,7 +255,7 @@ void BattlePainter::paintSprites(const Pass& pass, const BattleModel& m) const {
         for (std::size_t side = 0; side < 2; ++side) {
             const Sprite& s = (*sprites)[side];
             if (s.shown && !s.picture.isNull() && pass.exposed.intersects((*areas)[side]))
-                pass.painter.drawImage(onPixels(s.left, s.top, pass.ratio), devicePicture(s.picture.image));
+                pass.painter.drawImage(onPixels(s.left, s.top, pass.ratio), devicePicture(gamePictures().image(s.picture)));
         }
 }
 

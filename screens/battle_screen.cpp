@@ -5,6 +5,7 @@
 #include "common/upside_down.h"
 #include "screens/battle_input_port.h"
 #include "screens/key_codes.h"
+#include "screens/picture_store.h"
 #include "screens/screen_director.h"
 #include "screens/screen_placement.h"
 
@@ -31,10 +32,10 @@ BattleScreen::BattleScreen(ScreenDirector& director, BattleInputPort& input, std
     setFont(BattlePainter::battleFont());
 
     // The pictures of the screen's design: the star field and the missiles.
-    model_->Back = Picture{art::starField(), "star field"};
+    model_->Back = gamePictures().add(art::starField(), "star field");
     const QImage missile = art::missile();
-    model_->Mis1().picture = Picture{missile, "missile"};
-    model_->Mis2().picture = Picture{upsideDown(missile), "missile, nose down"};
+    model_->Mis1().picture = gamePictures().add(missile, "missile");
+    model_->Mis2().picture = gamePictures().add(upsideDown(missile), "missile, nose down");
 
     for (auto [timer, interval, name] : {std::tuple{&timer1_, 500, "Timer1"}, std::tuple{&timer2_, 1000, "Timer2"}}) {
         timer->setObjectName(name);

@@ -4,6 +4,7 @@
 #include "screens/caption_frame.h"
 #include "screens/clickable_icon.h"
 #include "screens/command_control.h"
+#include "screens/picture_store.h"
 #include "screens/screen_director.h"
 #include "screens/screen_placement.h"
 
@@ -143,7 +144,7 @@ SelectionScreen::SelectionScreen(ScreenDirector& director)
     // Creation: MaxShip, centring, the catalogue and both entry-0 pictures.
     director_.world().game.MaxShip = 1;
     centreByInnerSize(*this);
-    CreateSelection(director_.world(), model_, loadPicture);
+    CreateSelection(director_.world(), model_, loadGamePicture);
     showModel();
     timer1_.start();
 }
@@ -210,12 +211,12 @@ void SelectionScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void SelectionScreen::runActivation() {
-    ActivateSelection(director_.world(), model_, loadPicture);
+    ActivateSelection(director_.world(), model_, loadGamePicture);
     showModel();
 }
 
 void SelectionScreen::step(Side side, int direction) {
-    director_.runGuarded([&] { StepChoice(director_.world(), model_, side, direction, loadPicture); });
+    director_.runGuarded([&] { StepChoice(director_.world(), model_, side, direction, loadGamePicture); });
     if (!director_.ending()) showModel();
 }
 
@@ -229,12 +230,13 @@ void SelectionScreen::showModel() {
     for (Side side : kBothSides) {
         const SelectionPanel& p = model_.panel[index(side)];
         PanelWidgets& w = panels_[index(side)];
-        if (w.choice->property("pictureKey").toLongLong() != p.choice.image.cacheKey()) {
-            w.choice->setPixmap(QPixmap::fromImage(p.choice.image));
-            w.choice->setProperty("pictureKey", p.choice.image.cacheKey());
+        const QImage& choice = gamePictures().image(p.choice);
+        if (w.choice->property("pictureKey").toLongLong() != choice.cacheKey()) {
+            w.choice->setPixmap(QPixmap::fromImage(choice));
+            w.choice->setProperty("pictureKey", choice.cacheKey());
         }
         w.choice->setGeometry(kBoxBorder + static_cast<int>(p.choiceLeft), kBoxBorder + static_cast<int>(p.choiceTop),
-                              p.choice.image.width(), p.choice.image.height());
+                              choice.width(), choice.height());
         w.box->setCrossShown(p.crossShown);
         w.previous->setEnabled(p.previousEnabled);
         w.next->setEnabled(p.nextEnabled);

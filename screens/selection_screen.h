@@ -40,7 +40,7 @@ public:
     explicit SelectionScreen(ScreenDirector& director);
 
     void runActivation();
-    const Picture& choicePicture(Side side) const { return model_.panel[index(side)].choice; }
+    const PictureId& choicePicture(Side side) const { return model_.panel[index(side)].choice; }
     const SelectionModel& model() const { return model_; }
 
     // The button or icon that gives the command: to click it, or to see it.

@@ -188,7 +188,7 @@ TEST(BeamLaser, AStandardPulseHitDependsOnTheShieldAndTheAttacker) {
         Beams a;
         const Side victim = opponent(c.shooter);
         PlayerState& t = a.player(victim);
-        const Picture before = a.ship(victim).picture;
+        const PictureId before = a.ship(victim).picture;
         t.Shield = c.shield;
         Palsehit(a.world, c.shooter);
         EXPECT_EQ(t.HitFlash, 20);

@@ -15,13 +15,13 @@ TEST(ShowDamage, ChoosesTheFrameByTheHullLeftWhenTheFlashEnds) {
         for (const auto& c : cases) {
             Arena a;
             PlayerState& p = a.player(side);
-            const Picture stored = a.screen().current[index(side)];
+            const PictureId stored = a.screen().current[index(side)];
             a.ship(side).setPicture(a.screen().shieldHit[index(side)]);
             p.Hull = c.hull;
             p.HitFlash = 1;
             ShowDamage(a.world);
             EXPECT_EQ(p.HitFlash, 0);
-            const Picture expected = c.frame < 0 ? stored : a.screen().damage[index(side)][static_cast<std::size_t>(c.frame)];
+            const PictureId expected = c.frame < 0 ? stored : a.screen().damage[index(side)][static_cast<std::size_t>(c.frame)];
             EXPECT_EQ(a.screen().current[index(side)], expected) << name(side) << " hull " << c.hull;
             EXPECT_EQ(a.ship(side).picture, expected);
         }
@@ -32,7 +32,7 @@ TEST(ShowDamage, CountsTheFlashDownAndActsOnlyWhenItIsFoundAtOne) {
     a.p1().Hull = 100;
     a.p1().HitFlash = 2;
     a.p2().HitFlash = 0;
-    const Picture shown = a.ship(Side::One).picture;
+    const PictureId shown = a.ship(Side::One).picture;
     ShowDamage(a.world);
     EXPECT_EQ(a.p1().HitFlash, 1);
     EXPECT_EQ(a.p2().HitFlash, 0);

@@ -141,7 +141,7 @@ TEST(Missiles, DoFixedDamageByTheShieldBeforeTheHit) {
             Arena a;
             const Side victim = opponent(shooter);
             PlayerState& t = a.player(victim);
-            const Picture ship = a.ship(victim).picture;
+            const PictureId ship = a.ship(victim).picture;
             t.Shield = c.shield;
             a.missile(shooter).shown = true;
             MisHit(a.world, shooter);

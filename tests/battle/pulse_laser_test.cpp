@@ -151,7 +151,7 @@ TEST(PulseLaser, AHitOnADownShieldTakesHullAndCapacity) {
     for (const auto& c : cases) {
         Arena a;
         PlayerState& t = a.player(opponent(c.shooter));
-        const Picture before = a.ship(opponent(c.shooter)).picture;
+        const PictureId before = a.ship(opponent(c.shooter)).picture;
         t.Shield = 0;  // exactly 0 is down
         t.Heat = 10;
         UPhit(a.world, c.shooter);

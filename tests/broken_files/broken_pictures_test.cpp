@@ -1,6 +1,7 @@
 // Broken picture files, each in a working directory whose other pictures are good: the
 // game either loads the picture or ends with status 1 and one line naming the file and
 // the reason. Never a crash, never a huge allocation.
+#include "screens/picture_store.h"
 #include "tests/broken_files/case_name.h"
 #include "tests/broken_files/picture_faults.h"
 #include "tests/broken_files/real_program.h"
@@ -28,12 +29,12 @@ long peakMemoryMiB() {
 struct PlaySlot {
     const char* file;
     int entry2;  // player 2's ship
-    const Picture& (*in)(const BattleModel& m);
+    const PictureId& (*in)(const BattleModel& m);
 };
 const PlaySlot kSlots[] = {
-    {"Sh2a.Bmp", 0, [](const BattleModel& m) -> const Picture& { return m.shieldHit[0]; }},
-    {"Ex2b10.bmp", 0, [](const BattleModel& m) -> const Picture& { return m.explosion[1][9]; }},
-    {"Ship1b6.bmp", 1, [](const BattleModel& m) -> const Picture& { return m.damage[1][5]; }},
+    {"Sh2a.Bmp", 0, [](const BattleModel& m) -> const PictureId& { return m.shieldHit[0]; }},
+    {"Ex2b10.bmp", 0, [](const BattleModel& m) -> const PictureId& { return m.explosion[1][9]; }},
+    {"Ship1b6.bmp", 1, [](const BattleModel& m) -> const PictureId& { return m.damage[1][5]; }},
 };
 
 // The folder is broken before the game starts, or while it runs, after the selection
@@ -67,10 +68,10 @@ TEST_P(PictureAtPlay, LoadsOrEndsTheProgramWithAReport) {
         EXPECT_FALSE(program_->ending()) << err;
         EXPECT_EQ(err, "");
         ASSERT_NE(program_->battle(), nullptr);
-        const Picture& loaded = slot().in(program_->world().model());
+        const PictureId& loaded = slot().in(program_->world().model());
         EXPECT_EQ(loaded.name, slot().file);
-        EXPECT_EQ(loaded.image.width(), kGoodWidth);
-        EXPECT_EQ(loaded.image.height(), kGoodHeight);
+        EXPECT_EQ(gamePictures().image(loaded).width(), kGoodWidth);
+        EXPECT_EQ(gamePictures().image(loaded).height(), kGoodHeight);
     }
     EXPECT_LT(peakMemoryMiB(), 1024);
 }
@@ -111,7 +112,7 @@ TEST_P(PictureAfterARound, LoadsOrEndsTheProgramWithAReport) {
         EXPECT_FALSE(program_->ending()) << err;
         EXPECT_EQ(err.find("korvane:"), std::string::npos) << err;  // the offscreen platform may speak
         ASSERT_NE(program_->selection(), nullptr);
-        EXPECT_EQ(program_->selection()->choicePicture(Side::Two).image.width(), kGoodWidth);
+        EXPECT_EQ(gamePictures().image(program_->selection()->choicePicture(Side::Two)).width(), kGoodWidth);
     }
 }
 

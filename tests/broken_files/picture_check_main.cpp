@@ -18,9 +18,8 @@ int main() {
         std::filesystem::current_path(folder.path());
         std::string outcome;
         try {
-            const Picture picture = loadPicture("Ship2a.bmp");
-            outcome = picture.image.width() == kGoodWidth && picture.image.height() == kGoodHeight ? "loads"
-                                                                                                   : "wrong size";
+            const QImage picture = loadPicture("Ship2a.bmp");
+            outcome = picture.width() == kGoodWidth && picture.height() == kGoodHeight ? "loads" : "wrong size";
         } catch (const PictureError& error) {
             outcome = error.reason();
         }

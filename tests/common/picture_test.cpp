@@ -148,7 +148,7 @@ TEST(Sprite, TakesThePicturesSizeAndKeepsItsCorner) {
     s.top = 50;
     EXPECT_FLOAT_EQ(s.width, 41);
     EXPECT_FLOAT_EQ(s.height, 57);
-    s.setPicture(Picture::blank(30, 20, "small"));
+    s.setPicture(PictureId{0, "small", 30, 20});
     EXPECT_FLOAT_EQ(s.left, 100);
     EXPECT_FLOAT_EQ(s.top, 50);
     EXPECT_FLOAT_EQ(s.right(), 130);

@@ -1,3 +1,4 @@
+#include "common/picture_error.h"
 #include "fleet/catalogue.h"
 #include "fleet/launch.h"
 #include "tests/support/script_host.h"
@@ -55,7 +56,7 @@ TEST_F(Launch, BothPlayersOnOneEntryLoadTheirOwnSide) {
 }
 
 TEST_F(Launch, AMissingFrameStopsTheLaunchWhereItIsNeeded) {
-    PictureSource missingSeventh = [this](std::string_view name) -> Picture {
+    PictureSource missingSeventh = [this](std::string_view name) -> PictureId {
         loads.emplace_back(name);
         if (name == "Ex2a7.bmp") throw PictureError(std::string(name), "the file is missing");
         return fakePicture(name);

@@ -1,3 +1,4 @@
+#include "common/picture_error.h"
 #include "fleet/selection.h"
 #include "tests/support/script_host.h"
 
@@ -101,7 +102,7 @@ TEST_F(Selection, ComputerToggleAndIconHiddenOnceAnActivationSeesIt) {
 }
 
 TEST_F(Selection, AGuardedActivationSkipsAPictureThatFails) {
-    PictureSource failing = [](std::string_view name) -> Picture { throw PictureError(std::string(name), "the file is missing"); };
+    PictureSource failing = [](std::string_view name) -> PictureId { throw PictureError(std::string(name), "the file is missing"); };
     StepChoice(world, screen, Side::One, +1, load);
     EXPECT_NO_THROW(ActivateSelection(world, screen, failing));
     EXPECT_EQ(world.P1state().ShipIdx, 0);

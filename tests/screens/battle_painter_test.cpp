@@ -7,6 +7,7 @@
 #include "common/builtin_art.h"
 #include "common/upside_down.h"
 #include "screens/battle_painter.h"
+#include "screens/picture_store.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,9 @@ BattleModel frameInFlight() {
     m.showsStarField = true;
     m.backColour = colour::LightBlue;
     const QImage icon = art::shuttleIcon();
-    m.ship[0] = Sprite{m.W - 150, m.H - 140, 32, 32, true, Picture{icon, "ship 1"}};
-    m.ship[1] = Sprite{40.5f, 90.25f, 32, 32, true, Picture{upsideDown(icon), "ship 2"}};
-    m.missile[0] = Sprite{300, 300, 10, 20, true, Picture{art::missile(), "missile"}};
+    m.ship[0] = Sprite{m.W - 150, m.H - 140, 32, 32, true, gamePictures().add(icon, "ship 1")};
+    m.ship[1] = Sprite{40.5f, 90.25f, 32, 32, true, gamePictures().add(upsideDown(icon), "ship 2")};
+    m.missile[0] = Sprite{300, 300, 10, 20, true, gamePictures().add(art::missile(), "missile")};
     m.missile[1].shown = false;
     m.lines[0][0] = Line{100, 500, 100, 420, colour::LightRed, 3, true};
     m.lines[0][1] = Line{120, 500, 260, 380, colour::LightCyan, 1, true};  // slanted: its box is mostly empty
@@ -163,7 +164,7 @@ TEST(BattlePainter, PutsUprightShotsAndPicturesWhereAPenAndAPictureDrawnAsTheySt
             std::swap(shot.X1, shot.X2);
             std::swap(shot.Y1, shot.Y2);
         }
-        m.ship[1] = Sprite{y - 30, x - 25, 32, 32, true, Picture{picture, "ship 2"}};  // partly off the window at times
+        m.ship[1] = Sprite{y - 30, x - 25, 32, 32, true, gamePictures().add(picture, "ship 2")};  // partly off the window at times
 
         QImage expected(120, 100, QImage::Format_RGB32);
         expected.fill(Qt::black);

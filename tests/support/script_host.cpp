@@ -3,6 +3,7 @@
 #include "fleet/catalogue.h"
 #include "fleet/launch.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace korvane::testing {
@@ -66,7 +67,11 @@ void ScriptHost::runGameLoop() {
     }
 }
 
-Picture fakePicture(std::string_view name) { return Picture::blank(60, 70, std::string(name)); }
+PictureId fakePicture(std::string_view name) {
+    // A slot of its own each time, as each reading of a file gives a picture of its own.
+    static std::atomic<int> nextSlot = 0;
+    return PictureId{nextSlot++, std::string(name), 60, 70};
+}
 
 Round::Round(int entry1, int entry2, float W, float H) : W_(W), H_(H) {
     fillCatalogue(world.catalogue, world.game);

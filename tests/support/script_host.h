@@ -79,6 +79,6 @@ private:
 };
 
 // Fake pictures of the real files' names, each of a fixed size: ships 60 x 70.
-Picture fakePicture(std::string_view name);
+PictureId fakePicture(std::string_view name);
 
 }  // namespace korvane::testing
