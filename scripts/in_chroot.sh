@@ -3,13 +3,13 @@
 #   scripts/in_chroot.sh SUITE -- COMMAND...      e.g.  scripts/in_chroot.sh trixie -- make test
 # SUITE is bookworm, trixie or sid (or any suite the archive has). The chroot is made once
 # with mmdebstrap and kept in $CHROOT_DIR (build/chroots unless told) for the next run; each
-# run copies the working tree (tracked and untracked, not ignored) to /src in it (keeping the
-# build folders there from the last run), runs
-# scripts/setup.sh test and tools there with the network, then COMMAND with no network at
-# all: in network, PID and mount namespaces of its own, with /proc, /dev/shm and /tmp its
-# own, so that its X displays, sound servers and buses cannot meet the host's. The command's
-# output is also kept in $CHROOT_DIR/SUITE.log, and what it left in build/ for people to look
-# at (Testing/, artifacts/, the .debs) is copied out to $CHROOT_DIR/SUITE.results. Needs root.
+# run copies the working tree (tracked and untracked, not ignored) to /src in it, keeping the
+# build folders there from the last run, runs scripts/setup.sh test and tools there with the
+# network, then COMMAND with no network at all: in network, PID and mount namespaces of its
+# own, with /proc, /dev/shm and /tmp its own, so that its X displays, sound servers and buses
+# cannot meet the host's. The command's output is also kept in $CHROOT_DIR/SUITE.log, and
+# what it left in build/ for people to look at (Testing/, artifacts/, the .debs) is copied
+# out to $CHROOT_DIR/SUITE.results. Needs root. A chroot is made again by removing it.
 set -euo pipefail
 
 usage() { echo "usage: $0 SUITE -- COMMAND..." >&2; exit 2; }
