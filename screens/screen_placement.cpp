@@ -38,7 +38,19 @@ Qt::WindowFlags noTitleBarFlags() {
     return flags;
 }
 
-bool isWindowSystemClose(const QCloseEvent& event) { return event.spontaneous(); }
+namespace {
+// Close events are delivered inside close() itself, so a count of the game's own closes under
+// way tells them from everyone else's.
+int ownClosesUnderWay = 0;
+}  // namespace
+
+bool isWindowSystemClose(const QCloseEvent&) { return ownClosesUnderWay == 0; }
+
+void closeByGame(QWidget& window) {
+    ++ownClosesUnderWay;
+    window.close();
+    --ownClosesUnderWay;
+}
 
 void useScreenFace(QFont& font) {
     font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});

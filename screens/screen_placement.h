@@ -19,8 +19,14 @@ void centreByOuterSize(QWidget& window);
 Qt::WindowFlags noTitleBarFlags();
 
 // Ends the program on a close request from the window system (Alt+F4, a window manager's
-// close button) and never on the game's own closing of a screen.
+// close button, a Wayland compositor's close) and never on the game's own closing of a screen.
+// Qt's wayland plugin hands the compositor's close in as the window's own close(), which Qt
+// then delivers exactly as it delivers a close the program asked for: not spontaneous. So a
+// close counts as the game's only when the game asked for it through closeByGame, whatever
+// Qt says of how it arrived.
 bool isWindowSystemClose(const QCloseEvent& event);
+// Closes a window as the game itself: its close event is not the window system's.
+void closeByGame(QWidget& window);
 
 // The fixed dialog border of a window that has no title bar: where the window manager
 // draws no frame, the window draws a raised one of its own inside its edge.

@@ -117,7 +117,9 @@ e2e_begin() {
     e2e_learn_picture_sizes
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/korvane-e2e-$1.XXXXXX")
     mkdir -m 700 "$E2E_WORK/xdg" "$E2E_WORK/config"
-    if [ -n "$E2E_WESTON" ]; then e2e_start_weston; else e2e_start_x; fi
+    if [ -n "$E2E_WESTON" ]; then e2e_start_weston
+    elif [ "$E2E_WM" = kwin_wayland ]; then e2e_start_kwin_wayland  # kwin_wayland_lib.sh
+    else e2e_start_x; fi
 }
 
 # A file of the game folder, found without regard to letter case.
