@@ -209,6 +209,9 @@ void BattleScreen::resizeEvent(QResizeEvent* event) {
         if (!takesNewSize(*event)) return;
         if (event->spontaneous()) refusedResizes_ = 0;  // the window manager has agreed
         rememberRoundSize();
+        director_.runGuarded(
+            [this] { FollowDrawingArea(director_.world(), static_cast<float>(width()), static_cast<float>(height())); });
+        return;
     }
     model_->W = static_cast<float>(width());
     model_->H = static_cast<float>(height());

@@ -13,6 +13,11 @@ namespace korvane {
 void centreByInnerSize(QWidget& window);
 void centreByOuterSize(QWidget& window);
 
+// Moves a window that a change of the screen's size left partly or wholly off the screen's
+// available area back onto it, by as little as it takes; one larger than the area starts at
+// its edge. A window that is on the screen stays where it is.
+void keepOnScreen(QWidget& window);
+
 // The flags of a window without a title bar (the splash and help screens). On X11 the window
 // manager is asked for no title; a Wayland compositor leaves the frame to the program, whose
 // own frame would bring one, so none is drawn there at all.

@@ -27,8 +27,8 @@ test_packages=(
   desktop-file-utils appstream lintian devscripts mandoc groff man-db file
   libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf
   # Native Wayland under kwin's virtual back end, driven through its fake input (libwayland-dev);
-  # xrandr changes the X server's screen size under a running game.
-  kwin-wayland libwayland-dev x11-xserver-utils
+  # xrandr changes the size of a nested X server (Xephyr) under a running game.
+  kwin-wayland libwayland-dev xserver-xephyr x11-xserver-utils
 )
 
 case ${1:-test} in
