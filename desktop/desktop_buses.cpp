@@ -1,6 +1,7 @@
 #include "desktop/desktop_buses.h"
 
 #include "desktop/sdl_subsystems.h"
+#include "desktop/thread_start.h"
 
 #include <dbus/dbus.h>
 
@@ -97,7 +98,7 @@ bool screenReaderAnswers(const std::string& address, std::chrono::milliseconds w
     const auto deadline = Clock::now() + wait;
     std::packaged_task<bool()> question([address, deadline] { return askForScreenReader(address, deadline); });
     std::future<bool> answer = question.get_future();
-    std::thread(std::move(question)).detach();
+    if (!startDetachedThread(std::move(question))) return false;  // no thread to ask on: no screen reader
     return answer.wait_until(deadline) == std::future_status::ready && answer.get();
 }
 
