@@ -3,6 +3,7 @@
 #include "desktop/desktop_buses.h"
 #include "desktop/display_choice.h"
 #include "desktop/process_limits.h"
+#include "desktop/scale_fit.h"
 #include "sound/audio_output.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 int endWith(const std::string& line) {
@@ -21,6 +23,7 @@ int endWith(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc + 1);  // as given: Qt takes its own out of argv
     // While the program has only this thread.
     korvane::fitInSmallAddressSpace();
     korvane::endQuietlyOnTerminate();
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         if (const std::string problem = korvane::displayDepthProblem(screen->depth()); !problem.empty())
             return endWith(problem);
+    korvane::refitScaleFactor(arguments.data());
     // Desktops match the windows to the menu entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     // Every window carries the shuttle, drawn for each size a title bar or task switcher asks.
