@@ -1,5 +1,6 @@
 #include "desktop/desktop_buses.h"
 
+#include "desktop/bus_watchdog.h"
 #include "desktop/sdl_subsystems.h"
 #include "desktop/thread_start.h"
 
@@ -132,12 +133,17 @@ DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait) {
     }
     // Only a screen reader's player has Qt go to the session bus, for its accessibility
     // bridge; everyone else's game is off it for good.
+    // Qt reaches the bus through the game's watchdog, which gives up on a bus that stops
+    // answering; only an address the watchdog cannot relay goes to Qt as it is.
     if (found.screenReader) {
-        found.accessibilityBus = session;
-        if (given)
+        found.accessibilityBus = watchedBusAddress(session);
+        if (!found.accessibilityBus.empty())
+            setenv("DBUS_SESSION_BUS_ADDRESS", found.accessibilityBus.c_str(), 1);
+        else if (given)
             setenv("DBUS_SESSION_BUS_ADDRESS", givenAddress.c_str(), 1);
         else
             unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (found.accessibilityBus.empty()) found.accessibilityBus = session;
     }
     return found;
 }
