@@ -4,11 +4,11 @@
 # The selection screen comes back onto a screen that shrank from under it; mid-round, the
 # battle screen takes the new size, both status panels go to their corners of it, both ships
 # stay in view, and the round plays on. Screenshots of each step are kept as artefacts.
-# Usage: screen_size.sh BINARY GAME_DIR ARTIFACT_ROOT
+# Usage: [E2E_WM=NAME] screen_size.sh BINARY GAME_DIR ARTIFACT_ROOT
 E2E_RESIZABLE=1920x1200
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/resizable_x_lib.sh"
-e2e_begin screen_size "$@"
+e2e_begin "screen_size_$E2E_WM" "$@"
 
 # Is window $1 (the "$2") wholly on the screen?
 expect_on_screen() {
