@@ -13,7 +13,11 @@ namespace korvane {
 // server's) at kThreadStackBytes instead of the 8 MB a default stack limit gives, and one
 // allocation arena of the C library instead of a 64 MB reservation for each busy thread.
 void fitInSmallAddressSpace();
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr std::size_t kThreadStackBytes = 4 * 1024 * 1024;  // the sanitizer's frames are larger
+#else
 inline constexpr std::size_t kThreadStackBytes = 1024 * 1024;
+#endif
 
 // Raises the soft limit of open files as far as the hard one allows. Returns the line for the
 // player when even that leaves fewer than the game needs, else an empty string.

@@ -54,6 +54,10 @@ expect_one_line_of_ours() {
 for row in "${limit_cases[@]}"; do
     read -r name _ <<<"$row"
     expected=${row##* }
+    if [ -n "${E2E_SANITIZED:-}" ] && [[ "$name" == address-* ]]; then
+        e2e_log "--- $name: not for a sanitizer's build, which reserves terabytes of address space"
+        continue
+    fi
     e2e_log "--- $name: expects that it $expected"
     start_case "$name"
     if [ "$expected" = message ]; then
