@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,7 +25,10 @@ int endWith(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> arguments(argv, argv + argc + 1);  // as given: Qt takes its own out of argv
+    // As given: Qt takes its own arguments out of argv, and the game sets its environment.
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
     // While the program has only this thread.
     korvane::fitInSmallAddressSpace();
     korvane::endQuietlyOnTerminate();
@@ -35,7 +40,7 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         if (const std::string problem = korvane::displayDepthProblem(screen->depth()); !problem.empty())
             return endWith(problem);
-    korvane::refitScaleFactor(arguments.data());
+    korvane::refitScaleFactor(arguments.data(), environment);
     // Desktops match the windows to the menu entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     // Every window carries the shuttle, drawn for each size a title bar or task switcher asks.

@@ -29,7 +29,7 @@ std::optional<double> fittingScaleFactor(const ScaleFit& fit) {
 
 namespace korvane {
 
-void refitScaleFactor(char** arguments) {
+void refitScaleFactor(char** arguments, const std::vector<std::string>& environment) {
     // Qt reads the factor only as the application starts: the program starts again under the
     // new one, before any window, and never twice.
     constexpr const char* kRefitted = "KORVANE_SCALE_REFITTED";
@@ -43,10 +43,16 @@ void refitScaleFactor(char** arguments) {
     const auto factor =
         fittingScaleFactor({available.width() * scale, available.height() * scale, scale, given ? chosen : 1.0});
     if (!factor) return;
-    setenv("QT_SCALE_FACTOR", std::to_string(*factor).c_str(), 1);
-    setenv(kRefitted, "1", 1);
-    execv("/proc/self/exe", arguments);
-    unsetenv(kRefitted);  // no new start to be had: the game goes on as it is
+    std::vector<std::string> fresh;
+    for (const std::string& entry : environment)
+        if (entry.rfind("QT_SCALE_FACTOR=", 0) != 0) fresh.push_back(entry);
+    fresh.push_back("QT_SCALE_FACTOR=" + std::to_string(*factor));
+    fresh.push_back(std::string(kRefitted) + "=1");
+    std::vector<char*> pointers;
+    for (std::string& entry : fresh) pointers.push_back(entry.data());
+    pointers.push_back(nullptr);
+    execve("/proc/self/exe", arguments, pointers.data());
+    // No new start to be had: the game goes on as it is.
 }
 
 }  // namespace korvane

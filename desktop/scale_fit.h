@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -25,8 +27,10 @@ inline constexpr double kFrameWidth = 16, kFrameHeight = 48;
 std::optional<double> fittingScaleFactor(const ScaleFit& fit);
 
 // With the application made and before any window: where the screens do not fit the primary
-// screen under the chosen factor, starts the program afresh (`arguments` as main() was given
-// them) under the factor that fits, once. Returns only when the program goes on as it is.
-void refitScaleFactor(char** arguments);
+// screen under the chosen factor, starts the program afresh under the factor that fits, once,
+// with `arguments` and `environment` as the program was started with them (what the game has
+// set in its environment since, such as the way to its buses, belongs to this run only).
+// Returns only when the program goes on as it is.
+void refitScaleFactor(char** arguments, const std::vector<std::string>& environment);
 
 }  // namespace korvane
