@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
         wl_display_roundtrip(display);
     }
     wl_display_roundtrip(display);
+    wl_proxy_destroy(found.fakeInput);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 0;
 }
