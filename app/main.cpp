@@ -3,20 +3,47 @@
 #include "common/builtin_art.h"
 #include "desktop/desktop_buses.h"
 #include "desktop/display_choice.h"
+#include "desktop/process_limits.h"
+#include "desktop/scale_fit.h"
 #include "sound/audio_output.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+int endWith(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-    korvane::preferUtf8Locale();  // before Qt reads the locale, while there is one thread
-    korvane::chooseSoundServerLatency();  // while the program has only this thread
+    // As given: Qt takes its own arguments out of argv, and the game sets its environment.
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+    // While the program has only this thread.
+    korvane::preferUtf8Locale();  // before Qt reads the locale
+    korvane::fitInSmallAddressSpace();
+    korvane::endQuietlyOnTerminate();
+    if (const std::string shortage = korvane::fileDescriptorShortage(); !shortage.empty()) return endWith(shortage);
+    korvane::chooseSoundServerLatency();
     if (!korvane::chooseDisplay(argc, argv)) return 1;
     korvane::settleDesktopBuses();
     QApplication app(argc, argv);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        if (const std::string problem = korvane::displayDepthProblem(screen->depth()); !problem.empty())
+            return endWith(problem);
+    korvane::refitScaleFactor(arguments.data(), environment);
     // Desktops match the windows to the menu entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     // Every window carries the shuttle, drawn for each size a title bar or task switcher asks.

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
@@ -31,6 +32,8 @@ Program::Program()
       goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
     QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());
+    for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, &Program::watchScreen);
     sound_->preloadGameSounds();
 }
 
@@ -91,6 +94,15 @@ void Program::windowGone(WId id) {
         closeHelp();
     else if (is(splash_) || is(selection_) || is(battle_))
         quit(0);
+}
+
+void Program::watchScreen(QScreen* screen) {
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+        // Window managers leave a window where it was when the screen shrinks from under it.
+        // The battle screen is maximised, and follows the screen by its own size.
+        for (QWidget* window : std::initializer_list<QWidget*>{splash_, selection_, help_})
+            if (window) keepOnScreen(*window);
+    });
 }
 
 void Program::closeSplash() { closeScreen(std::exchange(splash_, nullptr)); }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QScreen;
 class QWidget;
 
 namespace korvane {
@@ -78,6 +79,8 @@ public:
 
 private:
     void closeScreen(QWidget* screen);
+    // Brings the splash, selection and help screens back onto a screen that changed its size.
+    void watchScreen(QScreen* screen);
     // Another program destroyed this native window: for the splash, selection or battle
     // screen that ends the program, as a close does; the help screen just goes.
     void windowGone(WId id);

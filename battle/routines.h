@@ -13,6 +13,11 @@ bool Tick(World& w);
 bool RoundOver(const World& w);
 // Deliver events, tick, until a hull is gone. The Qt host paces ticks itself instead.
 void GameLoop(World& w);
+// The status panels in their corners of the drawing area, as the set-up puts them.
+void PlacePanels(BattleModel& m);
+// The drawing area took a new size mid-round (the screen changed its resolution): what the
+// set-up laid out by the area's size follows it, and so do the walls.
+void FollowDrawingArea(World& w, float width, float height);
 
 // Controls and motion.
 void Controls(World& w);

@@ -18,10 +18,7 @@ void StartRound(World& w) {
 
     // Panels in the bottom-left and top-right corners, each ship beside the far side of
     // its panel. The sprites have no picture yet, so they are placed by their empty size.
-    m.Picture8().left = 10;
-    m.Picture8().top = m.H - 10 - StatusPanel::kHeight;
-    m.Picture7().top = 10;
-    m.Picture7().left = m.W - 10 - StatusPanel::kWidth;
+    PlacePanels(m);
     m.P1().left = m.W - 10 - m.P1().width;
     m.P1().top = m.Picture8().top - 30 - m.P1().height;
     m.P2().left = 10;

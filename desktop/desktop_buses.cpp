@@ -1,6 +1,8 @@
 #include "desktop/desktop_buses.h"
 
+#include "desktop/bus_watchdog.h"
 #include "desktop/sdl_subsystems.h"
+#include "desktop/thread_start.h"
 
 #include <dbus/dbus.h>
 
@@ -97,7 +99,7 @@ bool screenReaderAnswers(const std::string& address, std::chrono::milliseconds w
     const auto deadline = Clock::now() + wait;
     std::packaged_task<bool()> question([address, deadline] { return askForScreenReader(address, deadline); });
     std::future<bool> answer = question.get_future();
-    std::thread(std::move(question)).detach();
+    if (!startDetachedThread(std::move(question))) return false;  // no thread to ask on: no screen reader
     return answer.wait_until(deadline) == std::future_status::ready && answer.get();
 }
 
@@ -131,12 +133,17 @@ DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait) {
     }
     // Only a screen reader's player has Qt go to the session bus, for its accessibility
     // bridge; everyone else's game is off it for good.
+    // Qt reaches the bus through the game's watchdog, which gives up on a bus that stops
+    // answering; only an address the watchdog cannot relay goes to Qt as it is.
     if (found.screenReader) {
-        found.accessibilityBus = session;
-        if (given)
+        found.accessibilityBus = watchedBusAddress(session);
+        if (!found.accessibilityBus.empty())
+            setenv("DBUS_SESSION_BUS_ADDRESS", found.accessibilityBus.c_str(), 1);
+        else if (given)
             setenv("DBUS_SESSION_BUS_ADDRESS", givenAddress.c_str(), 1);
         else
             unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (found.accessibilityBus.empty()) found.accessibilityBus = session;
     } else {
         // Qt 6.8 and later ask the desktop's portal for its colours on the session bus as they
         // start; off the bus no answer can come, and what Qt keeps waiting for one is left

@@ -1,6 +1,7 @@
 #include "pads/gamepads.h"
 
 #include "desktop/sdl_subsystems.h"
+#include "desktop/thread_start.h"
 #include "pads/pad_watcher.h"
 
 #define SDL_MAIN_HANDLED
@@ -59,7 +60,8 @@ Gamepads::Gamepads() : start_(std::make_shared<Start>()) {
     // SDL's hints are not guarded against threads: they are set here, before the sound's
     // thread or the starter exists.
     const std::uint32_t flags = withPadHints();
-    starter_ = std::thread([start = start_, flags] {
+    // With no room for the thread, the game plays without pads.
+    startThread(starter_, [start = start_, flags] {
         start->sdl.emplace(flags);
         if (start->sdl->started() && gPadWatcher) gPadWatcher->padsStarted();
         start->done.store(true, std::memory_order_release);
@@ -67,6 +69,7 @@ Gamepads::Gamepads() : start_(std::make_shared<Start>()) {
 }
 
 Gamepads::~Gamepads() {
+    if (!starter_.joinable()) return;
     if (!start_->done.load(std::memory_order_acquire)) {
         starter_.detach();  // still waiting on the platform: the game does not wait with it
         return;

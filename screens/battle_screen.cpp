@@ -71,6 +71,18 @@ void BattleScreen::showRound() {
     // round waits a bounded time for each and then goes on with what it has.
     layoutWait_.start();
     activationWait_.start();
+    if (QScreen* s = screen()) connect(s, &QScreen::availableGeometryChanged, this, &BattleScreen::followScreen);
+}
+
+void BattleScreen::followScreen(const QRect& available) {
+    // A window manager refits a maximised window to a screen that changed its size; where the
+    // window is not maximised (the game sized it itself), the screen takes the new area itself,
+    // once the window manager has had its time.
+    if (closed_ || director_.ending()) return;
+    QTimer::singleShot(kLayoutWaitMs, this, [this, available] {
+        if (closed_ || !screen() || screen()->availableGeometry() != available) return;
+        if (!isMaximized() && geometry() != available) setGeometry(available);
+    });
 }
 
 bool BattleScreen::isLaidOut() const {
@@ -207,6 +219,9 @@ void BattleScreen::resizeEvent(QResizeEvent* event) {
         if (!takesNewSize(*event)) return;
         if (event->spontaneous()) refusedResizes_ = 0;  // the window manager has agreed
         rememberRoundSize();
+        director_.runGuarded(
+            [this] { FollowDrawingArea(director_.world(), static_cast<float>(width()), static_cast<float>(height())); });
+        return;
     }
     model_->W = static_cast<float>(width());
     model_->H = static_cast<float>(height());

@@ -49,6 +49,7 @@ private:
     // either are over.
     void startRoundWhenReady();
     void layoutWaitOver();
+    void followScreen(const QRect& available);
     bool isLaidOut() const;
     // Whether the round takes the window's new size; when the window manager resized it
     // mid-round and the screen itself did not change, it asks for the round's size back.

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace korvane {
 
 namespace {
@@ -28,6 +30,26 @@ void centre(QWidget& window, QSize centredBy) {
 }
 }  // namespace
 
+namespace {
+// Where along one way a window of `length` starting at `start` goes to lie in [first, first + room).
+int keptWithin(int start, int length, int first, int room) {
+    if (length >= room) return first;
+    return std::clamp(start, first, first + room - length);
+}
+}  // namespace
+
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = screenOf(window);
+    if (!screen || !window.isVisible()) return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (available.contains(frame)) return;
+    const QPoint to(keptWithin(frame.left(), frame.width(), available.left(), available.width()),
+                    keptWithin(frame.top(), frame.height(), available.top(), available.height()));
+    // move() places the frame's corner, as frameGeometry() reports it.
+    window.move(to);
+}
+
 void centreByInnerSize(QWidget& window) { centre(window, window.size()); }
 
 void centreByOuterSize(QWidget& window) { centre(window, window.frameGeometry().size()); }
@@ -38,7 +60,19 @@ Qt::WindowFlags noTitleBarFlags() {
     return flags;
 }
 
-bool isWindowSystemClose(const QCloseEvent& event) { return event.spontaneous(); }
+namespace {
+// Close events are delivered inside close() itself, so a count of the game's own closes under
+// way tells them from everyone else's.
+int ownClosesUnderWay = 0;
+}  // namespace
+
+bool isWindowSystemClose(const QCloseEvent&) { return ownClosesUnderWay == 0; }
+
+void closeByGame(QWidget& window) {
+    ++ownClosesUnderWay;
+    window.close();
+    --ownClosesUnderWay;
+}
 
 void useScreenFace(QFont& font) {
     font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});

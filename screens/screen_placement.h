@@ -13,14 +13,25 @@ namespace korvane {
 void centreByInnerSize(QWidget& window);
 void centreByOuterSize(QWidget& window);
 
+// Moves a window that a change of the screen's size left partly or wholly off the screen's
+// available area back onto it, by as little as it takes; one larger than the area starts at
+// its edge. A window that is on the screen stays where it is.
+void keepOnScreen(QWidget& window);
+
 // The flags of a window without a title bar (the splash and help screens). On X11 the window
 // manager is asked for no title; a Wayland compositor leaves the frame to the program, whose
 // own frame would bring one, so none is drawn there at all.
 Qt::WindowFlags noTitleBarFlags();
 
 // Ends the program on a close request from the window system (Alt+F4, a window manager's
-// close button) and never on the game's own closing of a screen.
+// close button, a Wayland compositor's close) and never on the game's own closing of a screen.
+// Qt's wayland plugin hands the compositor's close in as the window's own close(), which Qt
+// then delivers exactly as it delivers a close the program asked for: not spontaneous. So a
+// close counts as the game's only when the game asked for it through closeByGame, whatever
+// Qt says of how it arrived.
 bool isWindowSystemClose(const QCloseEvent& event);
+// Closes a window as the game itself: its close event is not the window system's.
+void closeByGame(QWidget& window);
 
 // The fixed dialog border of a window that has no title bar: where the window manager
 // draws no frame, the window draws a raised one of its own inside its edge.

@@ -31,6 +31,9 @@ test_packages=(
   valgrind clang libclang-rt-dev time
   desktop-file-utils appstream lintian devscripts mandoc groff man-db file
   libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf
+  # Native Wayland under kwin's virtual back end, driven through its fake input (libwayland-dev);
+  # xrandr changes the size of a nested X server (Xephyr) under a running game.
+  kwin-wayland libwayland-dev xserver-xephyr x11-xserver-utils
 )
 
 # The developer's tools for other releases and for the installed package.

@@ -1,6 +1,7 @@
 #include "sound/audio_output.h"
 
 #include "desktop/sdl_subsystems.h"
+#include "desktop/thread_start.h"
 #include "sound/sound_server_signs.h"
 
 #include <SDL.h>
@@ -365,7 +366,7 @@ void chooseSoundServerLatency() {
 
 AudioOutput::AudioOutput() : shared_(std::make_shared<Shared>()) {
     chooseSoundServerLatency();  // before SDL's audio starts; done already by the game's main()
-    std::thread(runSoundThread, shared_).detach();
+    if (!startDetachedThread([shared = shared_] { runSoundThread(shared); })) shared_->stopped = true;  // silence
 }
 
 AudioOutput::~AudioOutput() {

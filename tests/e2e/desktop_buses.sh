@@ -43,10 +43,11 @@ bus_start() {
 }
 
 # A bus that answers the first connection made to it and no other: the real bus of
-# bus_start behind a relay of the test's own. Sets BUS_ADDRESS to the relay's, and
-# RELAY_LOG to where the relay writes each connection it takes in.
+# bus_start behind a relay of the test's own. Sets BUS_ADDRESS to the relay's, BEHIND_ADDRESS
+# to the real bus's, and RELAY_LOG to where the relay writes each connection it takes in.
 bus_answering_once() {
     bus_start "$1-behind"
+    BEHIND_ADDRESS=$BUS_ADDRESS
     local socket="$E2E_WORK/$1.socket"
     RELAY_LOG="$E2E_WORK/$1.connections"
     : >"$RELAY_LOG"
@@ -211,4 +212,27 @@ for bus in session system; do
     start_and_close "$bus-once" && play_and_close
     e2e_log "the $bus bus took in: $(tr '\n' ';' <"$RELAY_LOG")"
 done
-e2e_finish
+
+# The same session bus with a screen reader on: the first window still comes, since Qt's
+# bridge reaches the session bus through the game's watchdog, which gives up on the bus after
+# a second; the round plays. The screen reader does not hear of the game here: Qt learns the
+# way to it only from the session bus (given the way itself, Qt 6.4's bridge never announces
+# the program), so the test only reports it.
+e2e_log "--- a session bus that answers once and then stops, a screen reader on"
+bus_answering_once reader-once
+SESSION=$BUS_ADDRESS
+a11y_start "$BEHIND_ADDRESS" on
+E2E_GAME_ENV=(DBUS_SESSION_BUS_ADDRESS="$SESSION")
+e2e_start_game
+started=$(date +%s%N)
+if splash=$(e2e_wait_window '' 8); then
+    e2e_log "ok: the first window came within $(( ($(date +%s%N) - started) / 1000000 )) ms of the start"
+else
+    e2e_fail "reader-once: no window within 8 s of start"
+fi
+if [ -n "$splash" ] && sel=$(e2e_until_selection); then
+    registered_for_screen_reader && e2e_log "the screen reader knows the program" ||
+        e2e_log "the screen reader does not know the program (its way lay through the stopped session bus)"
+    play_and_close
+fi
+e2e_log "the session bus took in: $(tr '\n' ';' <"$RELAY_LOG")"

@@ -145,7 +145,11 @@ e2e_begin() {
     e2e_learn_picture_sizes
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/korvane-e2e-$1.XXXXXX")
     mkdir -m 700 "$E2E_WORK/xdg" "$E2E_WORK/config"
-    if [ -n "$E2E_WESTON" ]; then e2e_start_weston; else e2e_start_x; fi
+    if [ -n "$E2E_WESTON" ]; then e2e_start_weston
+    elif [ "$E2E_WM" = kwin_wayland ]; then e2e_start_kwin_wayland  # kwin_wayland_lib.sh
+    elif [ "$E2E_WM" = mutter_wayland ]; then e2e_start_mutter_wayland  # mutter_wayland_lib.sh
+    elif [ -n "${E2E_RESIZABLE:-}" ]; then e2e_start_resizable_x  # resizable_x_lib.sh
+    else e2e_start_x; fi
 }
 
 # A file of the game folder, found without regard to letter case.
@@ -165,6 +169,7 @@ e2e_wm_program() {
     case "$E2E_WM" in
     openbox-unmaximised) echo openbox ;;
     kwin) echo kwin_x11 ;;
+    mutter_wayland) echo mutter ;;
     *) echo "$E2E_WM" ;;
     esac
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <functional>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
@@ -340,6 +341,44 @@ TEST_F(Screens, APictureMissingAtPlayEndsTheProgramWithAReport) {
     EXPECT_NE(err.find("missing"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+// Qt's wayland plugin hands a compositor's close in through the window's own QWindow::close(),
+// which reaches the widget as a close that is not spontaneous, exactly as the offscreen
+// platform delivers it here. Each game screen so closed ends the program; the help screen
+// only closes; the game's own close of a screen ends nothing.
+TEST_F(Screens, APlatformsCloseOfAGameScreenEndsTheProgramAndTheGamesOwnDoesNot) {
+    struct Case {
+        const char* screen;
+        std::function<QWidget*()> open;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"splash", [&]() -> QWidget* { program_->start(); return program_->splash(); }, true},
+        {"selection", [&]() -> QWidget* { return &openSelection(); }, true},
+        {"battle", [&]() -> QWidget* { openSelection(); return &play(); }, true},
+        {"help", [&]() -> QWidget* { openSelection(); program_->openHelp(); return program_->help(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        TearDown();
+        SetUp();
+        QWidget* screen = c.open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->windowHandle(), nullptr);
+        screen->windowHandle()->close();
+        EXPECT_EQ(program_->ending(), c.ends) << "closed by the platform";
+        if (!c.ends) {
+            EXPECT_EQ(program_->help(), nullptr) << "the help screen stayed open";
+        }
+
+        TearDown();
+        SetUp();
+        screen = c.open();
+        ASSERT_NE(screen, nullptr);
+        closeByGame(*screen);
+        EXPECT_FALSE(program_->ending()) << "the game's own close ended the program";
+    }
 }
 
 TEST_F(Screens, TheSplashGivesWayToTheSelectionScreen) {

@@ -1,0 +1,104 @@
+# The game on native Wayland under kwin_wayland's virtual back end (no X server at all), for
+# a test that sources e2e_lib.sh, then this file, and sets E2E_WM=kwin_wayland before e2e_begin.
+#
+# kwin is driven through its own means, as a desktop's tools drive it: its scripting over its
+# private D-Bus session lists the windows and closes them (closeWindow sends the client the
+# same xdg_toplevel close as Alt+F4 and the title bar's button), and its fake-input protocol
+# moves the pointer and clicks (kwin_fake_input, built with the tests).
+
+KWIN_FAKE_INPUT=${KWIN_FAKE_INPUT:-}
+KWIN_BUS=""
+# kwin tells windows of one caption apart by a " <2>" after it; the game's captions are without.
+KWIN_CAPTION="cs[i].caption.replace(/ <[0-9]+>$/, '')"
+
+e2e_start_kwin_wayland() {
+    local i
+    [ -x "$KWIN_FAKE_INPUT" ] || e2e_abort "no kwin_fake_input at '$KWIN_FAKE_INPUT'"
+    # Debian installs kwin_wayland with a file capability, which a container's bounding set may
+    # refuse to exec; a plain copy has none. kwin loads its own Qt platform only under its name.
+    mkdir -p "$E2E_WORK/kwin"
+    cp "$(command -v kwin_wayland)" "$E2E_WORK/kwin/kwin_wayland" || e2e_abort "cannot copy kwin_wayland"
+    E2E_WAYLAND=korvane-$E2E_NAME
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u SESSION_MANAGER HOME="$E2E_WORK/home" \
+        XDG_CONFIG_HOME="$E2E_WORK/config" XDG_RUNTIME_DIR="$E2E_WORK/xdg" \
+        KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+        dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$1"; shift; exec "$@"' sh "$E2E_WORK/kwin/bus" \
+        "$E2E_WORK/kwin/kwin_wayland" --virtual --socket "$E2E_WAYLAND" --width "$E2E_SCREEN_W" \
+        --height "$E2E_SCREEN_H" --no-lockscreen --no-global-shortcuts --no-kactivities >"$E2E_WORK/wm.log" 2>&1 &
+    E2E_WM_PID=$!
+    for i in $(seq 300); do
+        [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] && [ -s "$E2E_WORK/kwin/bus" ] && break
+        kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_abort "kwin_wayland did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
+        sleep 0.1
+    done
+    [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] || e2e_abort "kwin_wayland made no socket: $(tail -n 5 "$E2E_WORK/wm.log")"
+    KWIN_BUS=$(cat "$E2E_WORK/kwin/bus")
+    for i in $(seq 100); do
+        kwin_dbus /Scripting org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    E2E_DISPLAY=""
+    e2e_log "kwin_wayland $E2E_WAYLAND is up (no X server)"
+    e2e_start_watchdog
+}
+
+kwin_dbus() {  # kwin_dbus PATH METHOD [ARG...]
+    local path=$1 method=$2
+    shift 2
+    DBUS_SESSION_BUS_ADDRESS=$KWIN_BUS dbus-send --session --print-reply=literal --dest=org.kde.KWin "$path" "$method" "$@"
+}
+
+# Runs the JavaScript $1 inside kwin; what it prints lands in kwin's log.
+kwin_script() {
+    local stamp
+    stamp=$(date +%s%N)
+    local file=$E2E_WORK/kwin/script$stamp.js name=korvane$stamp id
+    printf '%s\n' "$1" >"$file"
+    id=$(kwin_dbus /Scripting org.kde.kwin.Scripting.loadScript string:"$file" string:"$name" | awk '{print $2}')
+    [ -n "$id" ] || return 1
+    kwin_dbus "/$id" org.kde.kwin.Script.run >/dev/null
+    kwin_dbus /Scripting org.kde.kwin.Scripting.unloadScript string:"$name" >/dev/null
+}
+
+# The program's windows as kwin sees them, one line each: x y width height caption.
+kwin_windows() {
+    local mark
+    mark=list$(date +%s%N)
+    kwin_script "var cs = workspace.clientList();
+for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID) { var g = cs[i].frameGeometry;
+  print('$mark ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height + ' ' + $KWIN_CAPTION); }
+print('$mark end');" || return 1
+    local i
+    for i in $(seq 20); do
+        grep -q "$mark end" "$E2E_WORK/wm.log" && break
+        sleep 0.05
+    done
+    sed -n "s/^js: $mark \([-0-9]* [-0-9]* [0-9]* [0-9]* .*\)$/\1/p" "$E2E_WORK/wm.log"
+}
+
+# Waits up to $2 seconds for a window whose caption matches $1 (and, optionally, of inside
+# $3 x $4); sets KW_X KW_Y KW_W KW_H.
+kwin_wait_window() {
+    local pattern=$1 end=$(($(date +%s) + $2)) x y w h caption
+    while :; do
+        while read -r x y w h caption; do
+            if [[ "$caption" =~ $pattern ]] && { [ -z "${3:-}" ] || { [ "$w" = "$3" ] && [ "$h" = "$4" ]; }; }; then
+                KW_X=$x KW_Y=$y KW_W=$w KW_H=$h
+                return 0
+            fi
+        done < <(kwin_windows)
+        [ "$(date +%s)" -lt "$end" ] && e2e_game_running || return 1
+        sleep 0.2
+    done
+}
+
+# Asks the program's window with caption $1 to close, as Alt+F4 does.
+kwin_close() {
+    kwin_script "var cs = workspace.clientList();
+for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID && $KWIN_CAPTION == '$1') cs[i].closeWindow();"
+}
+
+kwin_input() { env -u DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/xdg" WAYLAND_DISPLAY="$E2E_WAYLAND" "$KWIN_FAKE_INPUT" "$@"; }
+
+# A left click at point ($1, $2) of the window found last by kwin_wait_window.
+kwin_click() { kwin_input move $((KW_X + $1)) $((KW_Y + $2)) sleep 100 click; }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# On native Wayland (kwin_wayland's virtual back end, no X server): the compositor's close of
+# the splash, selection or battle screen ends the program with status 0, as it does on X11.
+# Qt hands a compositor's close in differently from an X window manager's, and a game that
+# told them apart by that was left running with no window.
+# Usage: wayland_close.sh BINARY GAME_DIR ARTIFACT_ROOT (KWIN_FAKE_INPUT names the input tool)
+E2E_WM=kwin_wayland
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/kwin_wayland_lib.sh"
+e2e_begin wayland_close "$@"
+
+# Closes the window with caption $2 (the "$1") and expects the program to end, with status 0,
+# within 3 s, saying nothing.
+close_and_expect_end() {
+    kwin_close "$2" || e2e_fail "kwin did not run the close of the $1"
+    if e2e_wait_exit 3; then
+        [ "$GAME_STATUS" = 0 ] && e2e_log "ok: closing the $1 ended the program with status 0" ||
+            e2e_fail "closing the $1 ended the program with status $GAME_STATUS"
+    else
+        e2e_fail "closing the $1 left the program running ($(ls /proc/"$GAME_PID"/task 2>/dev/null | wc -l) threads; its windows: $(kwin_windows | tr '\n' ';'))"
+        kill -9 "$GAME_PID" 2>/dev/null
+    fi
+    e2e_expect_quiet_stderr
+}
+
+e2e_start_game
+kwin_wait_window '' 8 259 214 || e2e_abort "no splash screen: $(kwin_windows | tr '\n' ';')"
+# With no title of its own, the splash screen goes by the program's name.
+close_and_expect_end "splash screen" "korvane"
+
+e2e_start_game
+kwin_wait_window '^Ship Selection Screen$' 12 545 349 || e2e_abort "no selection screen: $(kwin_windows | tr '\n' ';')"
+sleep 0.5
+close_and_expect_end "selection screen" "Ship Selection Screen"
+
+e2e_start_game
+kwin_wait_window '^Ship Selection Screen$' 12 545 349 || e2e_abort "no selection screen: $(kwin_windows | tr '\n' ';')"
+sleep 0.5
+kwin_click "${SEL_PLAY[@]}" || e2e_abort "kwin took no fake input"
+kwin_wait_window '^Korvane$' 6 || e2e_abort "Play! opened no battle screen: $(kwin_windows | tr '\n' ';')"
+e2e_log "battle screen: ${KW_W}x${KW_H} at ($KW_X,$KW_Y)"
+sleep 1
+e2e_game_running || e2e_abort "the program ended before the round"
+close_and_expect_end "battle screen" "Korvane"
+e2e_finish
