@@ -28,19 +28,24 @@ namespace korvane {
 namespace {
 
 constexpr int kRate = 44100;
-// 256 frames, about 6 ms a buffer: a new sound waits behind little. What rides out a thread
-// held back by a busy machine is the sound server's queue instead, sized apart from the
-// buffer (kServerLatencyMs): SDL would size it to the buffer, so that only a large buffer held
-// a sound together, and every sound waited behind it (1024 frames: 28 ms from key to sound
-// at the median against 23 now, and still most sounds broken by a 15 ms hold).
+// A small buffer, so that a new sound waits behind little. What rides out a thread held back
+// by a busy machine is the sound server's queue, sized apart from the buffer
+// (kServerLatencyMs): SDL would size it to the buffer, so that only a large buffer, which
+// every sound waits behind, held a sound together.
 constexpr int kBufferFrames = 256;
 // The sound server's target latency, for PulseAudio and PipeWire's PulseAudio server alike:
-// at 30 ms all but one or two sounds of 50 stayed whole with the game held back 15 ms at a
-// time, every 170 ms.
+// enough to carry a sound over the game held back 15 ms at a time.
 constexpr const char* kServerLatencyMs = "30";
 // A play that cannot start this soon after it was asked for is dropped: a sound heard after
 // its event has passed (a stalled server returning seconds later) is worse than none.
 constexpr auto kTooLate = std::chrono::milliseconds(150);
+// A play asked for before the device was ready waited for the device, not for a stalled
+// server: it plays once the device is ready, unless the wait outlasted the sound itself (or
+// this, for a short one), by when a player would no longer tie it to its moment.
+constexpr auto kLeastWaitForDevice = std::chrono::milliseconds(500);
+// Where a sound server listens but neither of SDL's drivers for it starts, it is most likely
+// still starting; only after this many such attempts is it reached through ALSA's plugin.
+constexpr int kServerAttemptsBeforeAlsa = 3;
 // Enough for every sound of a busy round at once; the oldest gives way beyond that.
 constexpr int kChannels = 32;
 // With no device, the sound server's sockets are looked at this often, and SDL's audio is
@@ -64,6 +69,7 @@ struct AudioOutput::Shared {
         int sound;  // -1: a new file, to be loaded before the next play
         Clock::time_point at;
     };
+    AudioOutput::BeforeOpening beforeOpening;  // called on the thread only
     std::mutex lock;
     std::condition_variable wake;
     std::vector<QByteArray> files;    // by sound number; only ever grows
@@ -117,25 +123,39 @@ public:
     bool isOpen() const { return open_; }
 
     bool open(const SoundServerSigns& signs) {
-        if (!sdl_) {
-            sdl_.emplace(SDL_INIT_AUDIO);
-            if (!sdl_->started()) {
-                sdl_.reset();
-                return false;
-            }
-            if (signs.listening()) preferTheServersOwnDriver();
+        if (!sdl_ && !startSdl(signs)) return false;
+        if (shared_.beforeOpening) shared_.beforeOpening();
+        const bool opened = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+                                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+        // A server that came up while ALSA's device opened may be behind it, through ALSA's
+        // plugin: that device goes, and the next attempt takes the server's own driver.
+        if (opened && onAlsa() && signs.listening() && serverAttempts_ < kServerAttemptsBeforeAlsa) {
+            Mix_CloseAudio();
+            ++serverAttempts_;
+            sdl_.reset();
+            return false;
         }
-        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        if (!opened) {
             // SDL chose its driver when its audio started: a server that has come up since is
             // only found by starting it again.
             sdl_.reset();
             return false;
         }
+        serverAttempts_ = 0;
+        Mix_QuerySpec(&rate_, &format_, &channels_);
         Mix_AllocateChannels(kChannels);
         SDL_AddEventWatch(watchForLostDevice, &shared_);
         open_ = true;
         return true;
+    }
+
+    // How long a loaded sound plays.
+    std::chrono::milliseconds length(int sound) const {
+        if (sound < 0 || static_cast<std::size_t>(sound) >= chunks_.size() || !chunks_[sound] || rate_ <= 0) return {};
+        const int frameBytes = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
+        if (frameBytes <= 0) return {};
+        const auto frames = chunks_[sound]->alen / static_cast<Uint32>(frameBytes);
+        return std::chrono::milliseconds(frames * 1000LL / rate_);
     }
 
     // Closes the device. SDL's audio stays started unless the device is lost or the game ends,
@@ -186,12 +206,24 @@ private:
     // was slow to answer SDL's own driver, or where the player named ALSA), and when that
     // server dies it writes "ALSA write failed (unrecoverable)" to standard error itself,
     // past every handler of SDL's and of ALSA's. Where a server listens, the game goes to it
-    // by SDL's own driver for it, and keeps ALSA only where none of those starts.
-    static void preferTheServersOwnDriver() {
+    // by SDL's own driver for it; while neither starts (a server still coming up), it waits
+    // for the next attempt, and takes ALSA only after a few.
+    bool startSdl(const SoundServerSigns& signs) {
+        sdl_.emplace(SDL_INIT_AUDIO);
+        if (!sdl_->started()) {
+            sdl_.reset();
+            return false;
+        }
+        if (!onAlsa() || !signs.listening()) return true;
+        for (const char* driver : {"pulseaudio", "pipewire"})
+            if (SDL_AudioInit(driver) == 0) return true;
+        if (++serverAttempts_ >= kServerAttemptsBeforeAlsa && SDL_AudioInit("alsa") == 0) return true;
+        sdl_.reset();
+        return false;
+    }
+    static bool onAlsa() {
         const char* current = SDL_GetCurrentAudioDriver();
-        if (!current || std::strcmp(current, "alsa") != 0) return;
-        for (const char* driver : {"pulseaudio", "pipewire", "alsa"})
-            if (SDL_AudioInit(driver) == 0) return;
+        return current && std::strcmp(current, "alsa") == 0;
     }
 
     // When a play is first mixed, on SDL's audio thread, it is told whether it started in
@@ -216,6 +248,10 @@ private:
     AudioOutput::Shared& shared_;
     std::array<Start, kChannels> starts_{};
     std::optional<SdlSubsystems> sdl_;
+    int serverAttempts_ = 0;  // in a row, with a server listening that SDL reached only by ALSA
+    int rate_ = 0;  // the device's own format
+    Uint16 format_ = 0;
+    int channels_ = 0;
     bool open_ = false;
     std::vector<Mix_Chunk*> chunks_;
 };
@@ -229,6 +265,8 @@ private:
 //   Unavailable: no device could be opened, or it was lost; it is tried again when a sound
 //                server's socket appears or is made anew, and once a minute whatever happens.
 //                Plays asked for meanwhile are dropped.
+// A play asked for while a device is being opened is no play of a stalled server: it waits
+// for the device, and its time is counted from when the device is ready.
 class SoundThread {
 public:
     explicit SoundThread(std::shared_ptr<AudioOutput::Shared> shared) : shared_(std::move(shared)), device_(*shared_) {}
@@ -300,7 +338,7 @@ private:
         if (device_.open(signs_)) {
             device_.load(files_);
             state_ = State::Open;
-            lastSound_ = Clock::now();
+            readySince_ = lastSound_ = Clock::now();
             setOpen(true);
         } else {
             state_ = State::Unavailable;
@@ -315,9 +353,17 @@ private:
         const auto now = Clock::now();
         for (const auto& [sound, at] : requests_) {
             if (sound < 0) continue;
-            if (now - at > kTooLate)
-                ++late;  // held up here, in opening a device of a stalled server say
-            else if (device_.play(sound, at))
+            auto since = at;
+            if (at < readySince_) {
+                if (readySince_ - at > std::max(device_.length(sound), std::chrono::milliseconds(kLeastWaitForDevice))) {
+                    ++late;
+                    continue;
+                }
+                since = readySince_;
+            }
+            if (now - since > kTooLate)
+                ++late;  // held up on this thread, by a device of a stalled server say
+            else if (device_.play(sound, since))
                 ++played;
         }
         if (played) lastSound_ = Clock::now();
@@ -346,6 +392,7 @@ private:
     State state_ = State::Unavailable;
     Clock::time_point nextTry_ = Clock::now();
     Clock::time_point lastSound_ = Clock::now();
+    Clock::time_point readySince_ = Clock::now();  // when the device last became ready
     Clock::time_point lastAttempt_ = Clock::now();
     Clock::time_point lastChange_ = Clock::now();
     SoundServerSigns signs_;
@@ -365,7 +412,8 @@ void chooseSoundServerLatency() {
     setenv("PULSE_LATENCY_MSEC", kServerLatencyMs, 0);
 }
 
-AudioOutput::AudioOutput() : shared_(std::make_shared<Shared>()) {
+AudioOutput::AudioOutput(BeforeOpening beforeOpening) : shared_(std::make_shared<Shared>()) {
+    shared_->beforeOpening = std::move(beforeOpening);
     chooseSoundServerLatency();  // before SDL's audio starts; done already by the game's main()
     std::thread(runSoundThread, shared_).detach();
 }

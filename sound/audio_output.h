@@ -2,6 +2,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace korvane {
@@ -12,11 +13,16 @@ namespace korvane {
 // SDL_mixer (the same sound started twice plays twice, overlapping), and opens it again
 // when it is lost or when a server appears after the game has started. Plays asked for
 // while no device can be had are dropped, and so is a play that cannot start within
-// 150 ms (a stalled server): a sound heard late is worse than none. After a few quiet
-// seconds the device is closed, and the next play opens it again, unless it is held open.
+// 150 ms (a stalled server): a sound heard late is worse than none. A play asked for while
+// the device is being opened is not late but early: it plays once the device is ready.
+// After a few quiet seconds the device is closed, and the next play opens it again, unless
+// it is held open.
 class AudioOutput {
 public:
-    AudioOutput();
+    // Called on the sound thread just before each attempt to open a device: nothing in the
+    // game; a test makes the device slow to open with it.
+    using BeforeOpening = std::function<void()>;
+    explicit AudioOutput(BeforeOpening beforeOpening = {});
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
