@@ -58,7 +58,7 @@ def write_noise(path, seconds):
 class Player:
     def __init__(self, player, folder, server, name, count, spacing_ms, wait=True, hold_open=False, driver=None,
                  opening_ms=0, ring_out_ms=0):
-        env = dict(os.environ, PULSE_SERVER=server.address)
+        env = dict(os.environ, **server.client_env())
         if ring_out_ms:
             env["KORVANE_SOUND_RING_OUT_MS"] = str(ring_out_ms)
         if opening_ms:
@@ -97,7 +97,7 @@ class Player:
 def recording(scratch):
     """A server of its own with its null sink's monitor recorded; the recording is stopped
     before the body's checks read it, and the server goes afterwards."""
-    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server = rec.new_server(os.path.join(scratch, "pulse"))
     server.start()
     try:
         recorder = rec.Recorder(server)
@@ -250,14 +250,16 @@ def sound_once_the_server_is_up(player, game, scratch, what, before, count):
     play. The server is started out of the game's sight, its socket moved into place once its
     recording runs, so that the recording holds everything the game plays from the first
     moment it can."""
-    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server = rec.new_server(os.path.join(scratch, "pulse"))
     play = before(server, count)
-    hidden = rec.PulseServer(os.path.join(scratch, "pulse-hidden"))
+    hidden = rec.new_server(os.path.join(scratch, "pulse-hidden"))
     hidden.start()
     try:
         recorder = rec.Recorder(hidden)
         recorder.wait_until_recording()
-        os.rename(os.path.join(hidden.folder, "native"), os.path.join(server.folder, "native"))
+        for socket in server.SOCKETS:
+            os.makedirs(os.path.dirname(os.path.join(server.folder, socket)), exist_ok=True)
+            os.rename(os.path.join(hidden.folder, socket), os.path.join(server.folder, socket))
         up = time.monotonic()
         calls = play.finish()
         recorder.stop()
@@ -287,7 +289,7 @@ def flapping(player, game, scratch, cycles=20):
     device opens, while it plays, while SDL looks for a driver): not a line on standard error
     however it comes and goes, and sound once it stays. Each opening is made a quarter second
     slower, so that a server comes up or goes during one more often."""
-    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server = rec.new_server(os.path.join(scratch, "pulse"))
     server.start()
     play = Player(player, game, server, "ShHit.Wav", 0, 300, opening_ms=250)
     generator = random.Random(25)
