@@ -129,7 +129,7 @@ public:
                                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
         // A server that came up while ALSA's device opened may be behind it, through ALSA's
         // plugin: that device goes, and the next attempt takes the server's own driver.
-        if (opened && onAlsa() && signs.listening() && serverAttempts_ < kServerAttemptsBeforeAlsa) {
+        if (opened && onDriver("alsa") && signs.listening() && serverAttempts_ < kServerAttemptsBeforeAlsa) {
             Mix_CloseAudio();
             ++serverAttempts_;
             sdl_.reset();
@@ -208,22 +208,29 @@ private:
     // past every handler of SDL's and of ALSA's. Where a server listens, the game goes to it
     // by SDL's own driver for it; while neither starts (a server still coming up), it waits
     // for the next attempt, and takes ALSA only after a few.
+    // SDL's PipeWire driver fills each cycle of PipeWire's graph from within the game, so a
+    // game held back across a cycle's end breaks its sound up, at any size of graph; PipeWire's
+    // PulseAudio server keeps a queue of its own that rides that out. Where it listens, the
+    // game plays through it.
     bool startSdl(const SoundServerSigns& signs) {
         sdl_.emplace(SDL_INIT_AUDIO);
-        if (!sdl_->started()) {
+        if (sdl_->started() && onDriver("pipewire") && signs.pulseServerListening() &&
+            SDL_AudioInit("pulseaudio") != 0 && SDL_AudioInit("pipewire") != 0)
+            sdl_.reset();
+        if (!sdl_ || !sdl_->started()) {
             sdl_.reset();
             return false;
         }
-        if (!onAlsa() || !signs.listening()) return true;
+        if (!onDriver("alsa") || !signs.listening()) return true;
         for (const char* driver : {"pulseaudio", "pipewire"})
             if (SDL_AudioInit(driver) == 0) return true;
         if (++serverAttempts_ >= kServerAttemptsBeforeAlsa && SDL_AudioInit("alsa") == 0) return true;
         sdl_.reset();
         return false;
     }
-    static bool onAlsa() {
+    static bool onDriver(const char* driver) {
         const char* current = SDL_GetCurrentAudioDriver();
-        return current && std::strcmp(current, "alsa") == 0;
+        return current && std::strcmp(current, driver) == 0;
     }
 
     // When a play is first mixed, on SDL's audio thread, it is told whether it started in

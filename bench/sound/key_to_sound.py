@@ -70,7 +70,9 @@ def main():
     presser, pid, prefix = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     presses, rounds, held = (int(x) for x in sys.argv[4:7])
     reference = rec.wav_samples(sys.argv[7])
-    recorder = rec.Recorder(SimpleNamespace(address=os.environ["PULSE_SERVER"]))
+    # On PipeWire the recording asks for no smaller a graph than the program's own stream.
+    latency = rec.PipeWireServer.RECORDING_LATENCY_MS if os.environ.get("KORVANE_SOUND_SERVER") == "pipewire" else 2
+    recorder = rec.Recorder(SimpleNamespace(address=os.environ["PULSE_SERVER"], RECORDING_LATENCY_MS=latency))
     recorder.wait_until_recording()
     time.sleep(0.5)
 

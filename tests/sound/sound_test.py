@@ -291,7 +291,9 @@ def flapping(player, game, scratch, cycles=20):
     slower, so that a server comes up or goes during one more often."""
     server = rec.new_server(os.path.join(scratch, "pulse"))
     server.start()
-    play = Player(player, game, server, "ShHit.Wav", 0, 300, opening_ms=250)
+    # Spaced so that a play asked for while the device opens, heard once it is ready, still
+    # ends before the next begins.
+    play = Player(player, game, server, "ShHit.Wav", 0, 700, opening_ms=250)
     generator = random.Random(25)
     try:
         for _ in range(cycles):
