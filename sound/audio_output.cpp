@@ -20,6 +20,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,12 +31,17 @@ namespace {
 constexpr int kRate = 44100;
 // A small buffer, so that a new sound waits behind little. What rides out a thread held back
 // by a busy machine is the sound server's queue, sized apart from the buffer
-// (kServerLatencyMs): SDL would size it to the buffer, so that only a large buffer, which
+// (kServerQueues): SDL would size it to the buffer, so that only a large buffer, which
 // every sound waits behind, held a sound together.
 constexpr int kBufferFrames = 256;
-// The sound server's target latency, for PulseAudio and PipeWire's PulseAudio server alike:
-// enough to carry a sound over the game held back 15 ms at a time.
-constexpr const char* kServerLatencyMs = "30";
+// The sound server's queue (its target latency, for PulseAudio and PipeWire's PulseAudio
+// server alike), in milliseconds. Every new sound waits behind it, so it starts short; once
+// the mixer has been held back longer than the queue lasts (the sound broke up), the device
+// is opened again with the next, for the rest of the game: 30 ms carries a sound over the
+// game held back 15 ms at a time.
+constexpr std::array<int, 2> kServerQueues = {15, 30};
+// How often, while the queue waits to grow, the mixer is looked at for a quiet moment.
+constexpr auto kQuietLook = std::chrono::milliseconds(50);
 // A play that cannot start this soon after it was asked for is dropped: a sound heard after
 // its event has passed (a stalled server returning seconds later) is worse than none.
 constexpr auto kTooLate = std::chrono::milliseconds(150);
@@ -81,6 +87,11 @@ struct AudioOutput::Shared {
     std::condition_variable done;
     Counts counts;
     std::atomic<std::uint64_t> lateInMixer{0};  // counted on SDL's audio thread
+    // The mixer's rounds, watched on SDL's audio thread: when the last was, and whether one
+    // came longer after it than the server's queue lasts.
+    std::atomic<std::int64_t> lastMixNs{0};
+    std::atomic<int> queueMs{0};  // 0 while the queue is the user's, and not ours to grow
+    bool heldBack = false;
 };
 
 namespace {
@@ -101,6 +112,26 @@ void quietenAlsa() {
 #else
 void quietenAlsa() {}
 #endif
+
+// The server queue the game has chosen for the process so far, in ms; 0 where the user chose it.
+std::atomic<int>& ourQueueMs() {
+    static std::atomic<int> queue{0};
+    return queue;
+}
+
+void SDLCALL watchForHoldUps(void* userdata, Uint8*, int) {
+    auto& shared = *static_cast<AudioOutput::Shared*>(userdata);
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 AudioOutput::Shared::Clock::now().time_since_epoch()).count();
+    const std::int64_t last = shared.lastMixNs.exchange(now);
+    const int queueMs = shared.queueMs.load();
+    if (last == 0 || queueMs == 0 || now - last <= std::int64_t{queueMs} * 1'000'000) return;
+    {
+        const std::lock_guard hold(shared.lock);
+        shared.heldBack = true;
+    }
+    shared.wake.notify_one();
+}
 
 int SDLCALL watchForLostDevice(void* userdata, SDL_Event* event) {
     if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture) {
@@ -144,6 +175,8 @@ public:
         serverAttempts_ = 0;
         Mix_QuerySpec(&rate_, &format_, &channels_);
         Mix_AllocateChannels(kChannels);
+        shared_.lastMixNs = 0;
+        Mix_SetPostMix(watchForHoldUps, &shared_);
         SDL_AddEventWatch(watchForLostDevice, &shared_);
         open_ = true;
         return true;
@@ -289,6 +322,7 @@ public:
                 requests_.clear();
                 tryToOpen();  // another server may already be there
             }
+            if (state_ == State::Open) growTheQueueWhenQuiet();
             const bool anyPlay = std::any_of(requests_.begin(), requests_.end(), [](const auto& r) { return r.sound >= 0; });
             if (state_ == State::Resting && (anyPlay || holdOpen_)) tryToOpen();
             if (state_ == State::Unavailable && Clock::now() >= nextTry_) tryAgain();
@@ -314,15 +348,18 @@ private:
         std::unique_lock hold(shared_->lock);
         const auto ready = [&] {
             return shared_->stopping || shared_->deviceLost || !shared_->requests.empty() ||
-                   shared_->holdOpen != holdOpen_;
+                   shared_->holdOpen != holdOpen_ || shared_->heldBack;
         };
         switch (state_) {
-        case State::Open: shared_->wake.wait_until(hold, lastSound_ + kRestAfter, ready); break;
+        case State::Open:
+            shared_->wake.wait_until(hold, growQueue_ ? Clock::now() + kQuietLook : lastSound_ + kRestAfter, ready);
+            break;
         case State::Resting: shared_->wake.wait(hold, ready); break;
         case State::Unavailable: shared_->wake.wait_until(hold, nextTry_, ready); break;
         }
         if (shared_->stopping) return false;
         lost_ = std::exchange(shared_->deviceLost, false);
+        if (std::exchange(shared_->heldBack, false)) growQueue_ = true;
         holdOpen_ = shared_->holdOpen;
         requests_.swap(shared_->requests);
         if (files_.size() < shared_->files.size()) files_ = shared_->files;  // shares the bytes, copies nothing
@@ -351,6 +388,7 @@ private:
             state_ = State::Unavailable;
             nextTry_ = Clock::now() + kRetryEvery;
             requests_.clear();  // asked for while there is no sound: dropped
+            setOpen(false);
         }
     }
 
@@ -377,6 +415,26 @@ private:
         const std::lock_guard hold(shared_->lock);
         shared_->counts.plays += played;
         shared_->counts.late += late;
+    }
+
+    // Opens the device again with the next longer server queue, where there is one, once
+    // nothing sounds: opening it again cuts whatever plays.
+    void growTheQueueWhenQuiet() {
+        if (!growQueue_ || Mix_Playing(-1) > 0) return;
+        growQueue_ = false;
+        const int now = shared_->queueMs.load();
+        const auto next = std::find_if(kServerQueues.begin(), kServerQueues.end(), [&](int q) { return q > now; });
+        if (now == 0 || next == kServerQueues.end()) return;
+        shared_->queueMs = *next;
+        ourQueueMs() = *next;
+        setenv("PULSE_LATENCY_MSEC", std::to_string(*next).c_str(), 1);  // read as each stream connects
+        {
+            const std::lock_guard hold(shared_->lock);
+            ++shared_->counts.queueGrowths;
+        }
+        // The same device, opened again: not counted as an opening.
+        device_.close(Device::Driver::Keep);
+        tryToOpen();
     }
 
     void restIfQuiet() {
@@ -406,6 +464,7 @@ private:
     std::vector<QByteArray> files_;
     std::deque<AudioOutput::Shared::Request> requests_;
     bool lost_ = false;
+    bool growQueue_ = false;  // the mixer was held back beyond the server's queue
     bool holdOpen_ = false;
 };
 
@@ -415,13 +474,20 @@ void runSoundThread(std::shared_ptr<AudioOutput::Shared> shared) { SoundThread(s
 
 void chooseSoundServerLatency() {
     // Read by the sound server's client library as each stream connects. A latency the user
-    // chose is kept.
-    setenv("PULSE_LATENCY_MSEC", kServerLatencyMs, 0);
+    // chose is kept, and never grown.
+    static const bool chosen = [] {
+        if (std::getenv("PULSE_LATENCY_MSEC")) return false;
+        setenv("PULSE_LATENCY_MSEC", std::to_string(kServerQueues.front()).c_str(), 1);
+        ourQueueMs() = kServerQueues.front();
+        return true;
+    }();
+    (void)chosen;
 }
 
 AudioOutput::AudioOutput(BeforeOpening beforeOpening) : shared_(std::make_shared<Shared>()) {
     shared_->beforeOpening = std::move(beforeOpening);
-    chooseSoundServerLatency();  // before SDL's audio starts; done already by the game's main()
+    chooseSoundServerLatency();
+    shared_->queueMs = ourQueueMs().load();  // before SDL's audio starts; done already by the game's main()
     std::thread(runSoundThread, shared_).detach();
 }
 

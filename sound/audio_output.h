@@ -39,6 +39,7 @@ public:
         std::uint64_t opens = 0;  // times a device was opened
         std::uint64_t plays = 0;  // plays handed to the mixer
         std::uint64_t late = 0;   // plays dropped, or mixed silent, for starting too late
+        std::uint64_t queueGrowths = 0;  // times the device was opened again with a longer server queue
     };
     Counts counts() const;
 

@@ -6,10 +6,11 @@
 // It waits up to five seconds for the first opening of the sound device before it starts,
 // unless told not to wait (KORVANE_SOUND_NO_WAIT), holds the device open throughout as a
 // round does when told to (KORVANE_SOUND_HOLD_OPEN), lets the last sound ring out and prints
-// how often the device was opened, how many plays reached the mixer and how many
-// were dropped for starting late ("opens N plays N late N"). KORVANE_SOUND_OPENING_MS makes
-// each opening of the device take that much longer, as a slow sound card or server does;
-// KORVANE_SOUND_RING_OUT_MS gives the last sound longer than a second and a half.
+// how often the device was opened, how many plays reached the mixer, how many were dropped
+// for starting late and how often the server's queue grew ("opens N plays N late N
+// queue-growths N"). KORVANE_SOUND_OPENING_MS makes each opening of the device take that
+// much longer, as a slow sound card or server does; KORVANE_SOUND_RING_OUT_MS gives the last
+// sound longer than a second and a half.
 #include "sound/sound_board.h"
 
 #include "bench/probes/clock.h"
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     const char* ringOut = std::getenv("KORVANE_SOUND_RING_OUT_MS");
     std::this_thread::sleep_for(ringOut ? std::chrono::milliseconds(std::atoi(ringOut)) : 1500ms);
     const auto counts = board.counts();
-    std::printf("opens %llu plays %llu late %llu\n", static_cast<unsigned long long>(counts.opens),
-                static_cast<unsigned long long>(counts.plays), static_cast<unsigned long long>(counts.late));
+    std::printf("opens %llu plays %llu late %llu queue-growths %llu\n", static_cast<unsigned long long>(counts.opens),
+                static_cast<unsigned long long>(counts.plays), static_cast<unsigned long long>(counts.late),
+                static_cast<unsigned long long>(counts.queueGrowths));
     return 0;
 }
