@@ -40,6 +40,8 @@ constexpr int kBufferFrames = 256;
 // is opened again with the next, for the rest of the game: 30 ms carries a sound over the
 // game held back 15 ms at a time.
 constexpr std::array<int, 2> kServerQueues = {15, 30};
+// How long after its first round a stream's rounds start to be watched, in nanoseconds.
+constexpr std::int64_t kStreamSettling = 1'000'000'000;
 // How often, while the queue waits to grow, the mixer is looked at for a quiet moment.
 constexpr auto kQuietLook = std::chrono::milliseconds(50);
 // A play that cannot start this soon after it was asked for is dropped: a sound heard after
@@ -90,6 +92,7 @@ struct AudioOutput::Shared {
     // The mixer's rounds, watched on SDL's audio thread: when the last was, and whether one
     // came longer after it than the server's queue lasts.
     std::atomic<std::int64_t> lastMixNs{0};
+    std::atomic<std::int64_t> firstMixNs{0};
     std::atomic<int> queueMs{0};  // 0 while the queue is the user's, and not ours to grow
     bool heldBack = false;
 };
@@ -124,8 +127,12 @@ void SDLCALL watchForHoldUps(void* userdata, Uint8*, int) {
     const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                  AudioOutput::Shared::Clock::now().time_since_epoch()).count();
     const std::int64_t last = shared.lastMixNs.exchange(now);
+    if (last == 0) shared.firstMixNs = now;
+    // A stream's first rounds wait on the server's setting up, not on the game: they tell
+    // nothing of a game held back.
+    if (last == 0 || last - shared.firstMixNs < kStreamSettling) return;
     const int queueMs = shared.queueMs.load();
-    if (last == 0 || queueMs == 0 || now - last <= std::int64_t{queueMs} * 1'000'000) return;
+    if (queueMs == 0 || now - last <= std::int64_t{queueMs} * 1'000'000) return;
     {
         const std::lock_guard hold(shared.lock);
         shared.heldBack = true;
