@@ -15,8 +15,9 @@ namespace korvane {
 // while no device can be had are dropped, and so is a play that cannot start within
 // 150 ms (a stalled server): a sound heard late is worse than none. A play asked for while
 // the device is being opened is not late but early: it plays once the device is ready.
-// After a few quiet seconds the device is closed, and the next play opens it again, unless
-// it is held open.
+// The sound server's queue starts short, for quick sounds, and grows for the rest of the
+// game once the mixer has been held back longer than it lasts. After a few quiet seconds
+// the device is closed, and the next play opens it again, unless it is held open.
 class AudioOutput {
 public:
     // Called on the sound thread just before each attempt to open a device: nothing in the
