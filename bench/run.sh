@@ -70,21 +70,9 @@ round_start() {
 # Two virtual pads plugged in, player 2's presses timed by the probes inside the program.
 pads() { bash "$here/pad_figures.sh" "$build/app/korvane" "$work/game" "$work/pads"; }
 
-# A key pressed through XTest to the sound heard at a private PulseAudio server's null sink:
-# the game's sound board and the minimal SDL_mixer program, in turn within each run.
-sound() {
-  local run entry program prefix rounds
-  for ((run = 1; run <= runs; run++)); do
-    for entry in "key_sound key_sound 2" "minimal_mixer mixer_sound 0"; do
-      read -r program prefix rounds <<<"$entry"
-      echo "  $program, run $run of $runs ..." >&2
-      bash "$here/sound/key_to_sound.sh" "$build/bench/korvane_$program" "$build/bench/korvane_press_keys" \
-        "$work/game" "$prefix" 30 "$rounds" 50 >"$work/sound-$program-$run.txt" ||
-        echo "  the run could not be measured" >&2
-    done
-  done
-  python3 "$here/sound/summarise_sound.py" "$work"/sound-*-*.txt
-}
+# A key pressed through XTest to the sound heard at a private null sink, PulseAudio's and
+# PipeWire's: the game's sound board and the minimal SDL_mixer program, in turn within each run.
+sound() { bash "$here/sound/sound_rows.sh" "$build" "$work/game" "$work/sound" "$runs"; }
 
 steps=(benchmarks screens round_start pads sound)
 rows=("$here/benchmarks.rows" "$here/screen.rows" "$here/round_start.rows" "$here/pad.rows" "$here/sound.rows")

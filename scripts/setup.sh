@@ -28,6 +28,9 @@ test_packages=(
   openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11 at-spi2-core
   weston xwayland locales
   pulseaudio pulseaudio-utils sox python3 python3-numpy
+  # PipeWire with its session manager and PulseAudio server, run privately by the sound
+  # tests and the bench (tests/support/pipewire_server.sh), as most desktops play today
+  pipewire wireplumber pipewire-pulse
   valgrind clang libclang-rt-dev time
   desktop-file-utils appstream lintian devscripts mandoc groff man-db file
   libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf

@@ -21,6 +21,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,19 +30,31 @@ namespace korvane {
 namespace {
 
 constexpr int kRate = 44100;
-// 256 frames, about 6 ms a buffer: a new sound waits behind little. What rides out a thread
-// held back by a busy machine is the sound server's queue instead, sized apart from the
-// buffer (kServerLatencyMs): SDL would size it to the buffer, so that only a large buffer held
-// a sound together, and every sound waited behind it (1024 frames: 28 ms from key to sound
-// at the median against 23 now, and still most sounds broken by a 15 ms hold).
+// A small buffer, so that a new sound waits behind little. What rides out a thread held back
+// by a busy machine is the sound server's queue, sized apart from the buffer
+// (kServerQueues): SDL would size it to the buffer, so that only a large buffer, which
+// every sound waits behind, held a sound together.
 constexpr int kBufferFrames = 256;
-// The sound server's target latency, for PulseAudio and PipeWire's PulseAudio server alike:
-// at 30 ms all but one or two sounds of 50 stayed whole with the game held back 15 ms at a
-// time, every 170 ms.
-constexpr const char* kServerLatencyMs = "30";
+// The sound server's queue (its target latency, for PulseAudio and PipeWire's PulseAudio
+// server alike), in milliseconds. Every new sound waits behind it, so it starts short; once
+// the mixer has been held back longer than the queue lasts (the sound broke up), the device
+// is opened again with the next, for the rest of the game: 30 ms carries a sound over the
+// game held back 15 ms at a time.
+constexpr std::array<int, 2> kServerQueues = {15, 30};
+// How long after its first round a stream's rounds start to be watched, in nanoseconds.
+constexpr std::int64_t kStreamSettling = 1'000'000'000;
+// How often, while the queue waits to grow, the mixer is looked at for a quiet moment.
+constexpr auto kQuietLook = std::chrono::milliseconds(50);
 // A play that cannot start this soon after it was asked for is dropped: a sound heard after
 // its event has passed (a stalled server returning seconds later) is worse than none.
 constexpr auto kTooLate = std::chrono::milliseconds(150);
+// A play asked for before the device was ready waited for the device, not for a stalled
+// server: it plays once the device is ready, unless the wait outlasted the sound itself (or
+// this, for a short one), by when a player would no longer tie it to its moment.
+constexpr auto kLeastWaitForDevice = std::chrono::milliseconds(500);
+// Where a sound server listens but neither of SDL's drivers for it starts, it is most likely
+// still starting; only after this many such attempts is it reached through ALSA's plugin.
+constexpr int kServerAttemptsBeforeAlsa = 3;
 // Enough for every sound of a busy round at once; the oldest gives way beyond that.
 constexpr int kChannels = 32;
 // With no device, the sound server's sockets are looked at this often, and SDL's audio is
@@ -65,6 +78,7 @@ struct AudioOutput::Shared {
         int sound;  // -1: a new file, to be loaded before the next play
         Clock::time_point at;
     };
+    AudioOutput::BeforeOpening beforeOpening;  // called on the thread only
     std::mutex lock;
     std::condition_variable wake;
     std::vector<QByteArray> files;    // by sound number; only ever grows
@@ -76,6 +90,12 @@ struct AudioOutput::Shared {
     std::condition_variable done;
     Counts counts;
     std::atomic<std::uint64_t> lateInMixer{0};  // counted on SDL's audio thread
+    // The mixer's rounds, watched on SDL's audio thread: when the last was, and whether one
+    // came longer after it than the server's queue lasts.
+    std::atomic<std::int64_t> lastMixNs{0};
+    std::atomic<std::int64_t> firstMixNs{0};
+    std::atomic<int> queueMs{0};  // 0 while the queue is the user's, and not ours to grow
+    bool heldBack = false;
 };
 
 namespace {
@@ -97,6 +117,30 @@ void quietenAlsa() {
 void quietenAlsa() {}
 #endif
 
+// The server queue the game has chosen for the process so far, in ms; 0 where the user chose it.
+std::atomic<int>& ourQueueMs() {
+    static std::atomic<int> queue{0};
+    return queue;
+}
+
+void SDLCALL watchForHoldUps(void* userdata, Uint8*, int) {
+    auto& shared = *static_cast<AudioOutput::Shared*>(userdata);
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 AudioOutput::Shared::Clock::now().time_since_epoch()).count();
+    const std::int64_t last = shared.lastMixNs.exchange(now);
+    if (last == 0) shared.firstMixNs = now;
+    // A stream's first rounds wait on the server's setting up, not on the game: they tell
+    // nothing of a game held back.
+    if (last == 0 || last - shared.firstMixNs < kStreamSettling) return;
+    const int queueMs = shared.queueMs.load();
+    if (queueMs == 0 || now - last <= std::int64_t{queueMs} * 1'000'000) return;
+    {
+        const std::lock_guard hold(shared.lock);
+        shared.heldBack = true;
+    }
+    shared.wake.notify_one();
+}
+
 int SDLCALL watchForLostDevice(void* userdata, SDL_Event* event) {
     if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture) {
         auto* shared = static_cast<AudioOutput::Shared*>(userdata);
@@ -116,25 +160,41 @@ public:
     ~Device() { close(); }
 
     bool open(const SoundServerSigns& signs) {
-        if (!sdl_) {
-            sdl_.emplace(SDL_INIT_AUDIO);
-            if (!sdl_->started()) {
-                sdl_.reset();
-                return false;
-            }
-            if (signs.listening()) preferTheServersOwnDriver();
+        if (!sdl_ && !startSdl(signs)) return false;
+        if (shared_.beforeOpening) shared_.beforeOpening();
+        const bool opened = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+                                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0;
+        // A server that came up while ALSA's device opened may be behind it, through ALSA's
+        // plugin: that device goes, and the next attempt takes the server's own driver.
+        if (opened && onDriver("alsa") && signs.listening() && serverAttempts_ < kServerAttemptsBeforeAlsa) {
+            Mix_CloseAudio();
+            ++serverAttempts_;
+            sdl_.reset();
+            return false;
         }
-        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        if (!opened) {
             // SDL chose its driver when its audio started: a server that has come up since is
             // only found by starting it again.
             sdl_.reset();
             return false;
         }
+        serverAttempts_ = 0;
+        Mix_QuerySpec(&rate_, &format_, &channels_);
         Mix_AllocateChannels(kChannels);
+        shared_.lastMixNs = 0;
+        Mix_SetPostMix(watchForHoldUps, &shared_);
         SDL_AddEventWatch(watchForLostDevice, &shared_);
         open_ = true;
         return true;
+    }
+
+    // How long a loaded sound plays.
+    std::chrono::milliseconds length(int sound) const {
+        if (sound < 0 || static_cast<std::size_t>(sound) >= chunks_.size() || !chunks_[sound] || rate_ <= 0) return {};
+        const int frameBytes = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
+        if (frameBytes <= 0) return {};
+        const auto frames = chunks_[sound]->alen / static_cast<Uint32>(frameBytes);
+        return std::chrono::milliseconds(frames * 1000LL / rate_);
     }
 
     // Closes the device. SDL's audio stays started unless the device is lost or the game ends,
@@ -185,12 +245,31 @@ private:
     // was slow to answer SDL's own driver, or where the player named ALSA), and when that
     // server dies it writes "ALSA write failed (unrecoverable)" to standard error itself,
     // past every handler of SDL's and of ALSA's. Where a server listens, the game goes to it
-    // by SDL's own driver for it, and keeps ALSA only where none of those starts.
-    static void preferTheServersOwnDriver() {
+    // by SDL's own driver for it; while neither starts (a server still coming up), it waits
+    // for the next attempt, and takes ALSA only after a few.
+    // SDL's PipeWire driver fills each cycle of PipeWire's graph from within the game, so a
+    // game held back across a cycle's end breaks its sound up, at any size of graph; PipeWire's
+    // PulseAudio server keeps a queue of its own that rides that out. Where it listens, the
+    // game plays through it.
+    bool startSdl(const SoundServerSigns& signs) {
+        sdl_.emplace(SDL_INIT_AUDIO);
+        if (sdl_->started() && onDriver("pipewire") && signs.pulseServerListening() &&
+            SDL_AudioInit("pulseaudio") != 0 && SDL_AudioInit("pipewire") != 0)
+            sdl_.reset();
+        if (!sdl_ || !sdl_->started()) {
+            sdl_.reset();
+            return false;
+        }
+        if (!onDriver("alsa") || !signs.listening()) return true;
+        for (const char* driver : {"pulseaudio", "pipewire"})
+            if (SDL_AudioInit(driver) == 0) return true;
+        if (++serverAttempts_ >= kServerAttemptsBeforeAlsa && SDL_AudioInit("alsa") == 0) return true;
+        sdl_.reset();
+        return false;
+    }
+    static bool onDriver(const char* driver) {
         const char* current = SDL_GetCurrentAudioDriver();
-        if (!current || std::strcmp(current, "alsa") != 0) return;
-        for (const char* driver : {"pulseaudio", "pipewire", "alsa"})
-            if (SDL_AudioInit(driver) == 0) return;
+        return current && std::strcmp(current, driver) == 0;
     }
 
     // When a play is first mixed, on SDL's audio thread, it is told whether it started in
@@ -215,6 +294,10 @@ private:
     AudioOutput::Shared& shared_;
     std::array<Start, kChannels> starts_{};
     std::optional<SdlSubsystems> sdl_;
+    int serverAttempts_ = 0;  // in a row, with a server listening that SDL reached only by ALSA
+    int rate_ = 0;  // the device's own format
+    Uint16 format_ = 0;
+    int channels_ = 0;
     bool open_ = false;
     std::vector<Mix_Chunk*> chunks_;
 };
@@ -228,6 +311,8 @@ private:
 //   Unavailable: no device could be opened, or it was lost; it is tried again when a sound
 //                server's socket appears or is made anew, and once a minute whatever happens.
 //                Plays asked for meanwhile are dropped.
+// A play asked for while a device is being opened is no play of a stalled server: it waits
+// for the device, and its time is counted from when the device is ready.
 class SoundThread {
 public:
     explicit SoundThread(std::shared_ptr<AudioOutput::Shared> shared) : shared_(std::move(shared)), device_(*shared_) {}
@@ -243,6 +328,7 @@ public:
                 requests_.clear();
                 tryToOpen();  // another server may already be there
             }
+            if (state_ == State::Open) growTheQueueWhenQuiet();
             const bool anyPlay = std::any_of(requests_.begin(), requests_.end(), [](const auto& r) { return r.sound >= 0; });
             if (state_ == State::Resting && (anyPlay || holdOpen_)) tryToOpen();
             if (state_ == State::Unavailable && Clock::now() >= nextTry_) tryAgain();
@@ -268,15 +354,18 @@ private:
         std::unique_lock hold(shared_->lock);
         const auto ready = [&] {
             return shared_->stopping || shared_->deviceLost || !shared_->requests.empty() ||
-                   shared_->holdOpen != holdOpen_;
+                   shared_->holdOpen != holdOpen_ || shared_->heldBack;
         };
         switch (state_) {
-        case State::Open: shared_->wake.wait_until(hold, lastSound_ + kRestAfter, ready); break;
+        case State::Open:
+            shared_->wake.wait_until(hold, growQueue_ ? Clock::now() + kQuietLook : lastSound_ + kRestAfter, ready);
+            break;
         case State::Resting: shared_->wake.wait(hold, ready); break;
         case State::Unavailable: shared_->wake.wait_until(hold, nextTry_, ready); break;
         }
         if (shared_->stopping) return false;
         lost_ = std::exchange(shared_->deviceLost, false);
+        if (std::exchange(shared_->heldBack, false)) growQueue_ = true;
         holdOpen_ = shared_->holdOpen;
         requests_.swap(shared_->requests);
         if (files_.size() < shared_->files.size()) files_ = shared_->files;  // shares the bytes, copies nothing
@@ -299,12 +388,13 @@ private:
         if (device_.open(signs_)) {
             device_.load(files_);
             state_ = State::Open;
-            lastSound_ = Clock::now();
+            readySince_ = lastSound_ = Clock::now();
             setOpen(true);
         } else {
             state_ = State::Unavailable;
             nextTry_ = Clock::now() + kRetryEvery;
             requests_.clear();  // asked for while there is no sound: dropped
+            setOpen(false);
         }
     }
 
@@ -314,15 +404,43 @@ private:
         const auto now = Clock::now();
         for (const auto& [sound, at] : requests_) {
             if (sound < 0) continue;
-            if (now - at > kTooLate)
-                ++late;  // held up here, in opening a device of a stalled server say
-            else if (device_.play(sound, at))
+            auto since = at;
+            if (at < readySince_) {
+                if (readySince_ - at > std::max(device_.length(sound), std::chrono::milliseconds(kLeastWaitForDevice))) {
+                    ++late;
+                    continue;
+                }
+                since = readySince_;
+            }
+            if (now - since > kTooLate)
+                ++late;  // held up on this thread, by a device of a stalled server say
+            else if (device_.play(sound, since))
                 ++played;
         }
         if (played) lastSound_ = Clock::now();
         const std::lock_guard hold(shared_->lock);
         shared_->counts.plays += played;
         shared_->counts.late += late;
+    }
+
+    // Opens the device again with the next longer server queue, where there is one, once
+    // nothing sounds: opening it again cuts whatever plays.
+    void growTheQueueWhenQuiet() {
+        if (!growQueue_ || Mix_Playing(-1) > 0) return;
+        growQueue_ = false;
+        const int now = shared_->queueMs.load();
+        const auto next = std::find_if(kServerQueues.begin(), kServerQueues.end(), [&](int q) { return q > now; });
+        if (now == 0 || next == kServerQueues.end()) return;
+        shared_->queueMs = *next;
+        ourQueueMs() = *next;
+        setenv("PULSE_LATENCY_MSEC", std::to_string(*next).c_str(), 1);  // read as each stream connects
+        {
+            const std::lock_guard hold(shared_->lock);
+            ++shared_->counts.queueGrowths;
+        }
+        // The same device, opened again: not counted as an opening.
+        device_.close(Device::Driver::Keep);
+        tryToOpen();
     }
 
     void restIfQuiet() {
@@ -345,12 +463,14 @@ private:
     State state_ = State::Unavailable;
     Clock::time_point nextTry_ = Clock::now();
     Clock::time_point lastSound_ = Clock::now();
+    Clock::time_point readySince_ = Clock::now();  // when the device last became ready
     Clock::time_point lastAttempt_ = Clock::now();
     Clock::time_point lastChange_ = Clock::now();
     SoundServerSigns signs_;
     std::vector<QByteArray> files_;
     std::deque<AudioOutput::Shared::Request> requests_;
     bool lost_ = false;
+    bool growQueue_ = false;  // the mixer was held back beyond the server's queue
     bool holdOpen_ = false;
 };
 
@@ -360,12 +480,20 @@ void runSoundThread(std::shared_ptr<AudioOutput::Shared> shared) { SoundThread(s
 
 void chooseSoundServerLatency() {
     // Read by the sound server's client library as each stream connects. A latency the user
-    // chose is kept.
-    setenv("PULSE_LATENCY_MSEC", kServerLatencyMs, 0);
+    // chose is kept, and never grown.
+    static const bool chosen = [] {
+        if (std::getenv("PULSE_LATENCY_MSEC")) return false;
+        setenv("PULSE_LATENCY_MSEC", std::to_string(kServerQueues.front()).c_str(), 1);
+        ourQueueMs() = kServerQueues.front();
+        return true;
+    }();
+    (void)chosen;
 }
 
-AudioOutput::AudioOutput() : shared_(std::make_shared<Shared>()) {
-    chooseSoundServerLatency();  // before SDL's audio starts; done already by the game's main()
+AudioOutput::AudioOutput(BeforeOpening beforeOpening) : shared_(std::make_shared<Shared>()) {
+    shared_->beforeOpening = std::move(beforeOpening);
+    chooseSoundServerLatency();
+    shared_->queueMs = ourQueueMs().load();  // before SDL's audio starts; done already by the game's main()
     if (!startDetachedThread([shared = shared_] { runSoundThread(shared); })) shared_->stopped = true;  // silence
 }
 

@@ -2,6 +2,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace korvane {
@@ -12,11 +13,17 @@ namespace korvane {
 // SDL_mixer (the same sound started twice plays twice, overlapping), and opens it again
 // when it is lost or when a server appears after the game has started. Plays asked for
 // while no device can be had are dropped, and so is a play that cannot start within
-// 150 ms (a stalled server): a sound heard late is worse than none. After a few quiet
-// seconds the device is closed, and the next play opens it again, unless it is held open.
+// 150 ms (a stalled server): a sound heard late is worse than none. A play asked for while
+// the device is being opened is not late but early: it plays once the device is ready.
+// The sound server's queue starts short, for quick sounds, and grows for the rest of the
+// game once the mixer has been held back longer than it lasts. After a few quiet seconds
+// the device is closed, and the next play opens it again, unless it is held open.
 class AudioOutput {
 public:
-    AudioOutput();
+    // Called on the sound thread just before each attempt to open a device: nothing in the
+    // game; a test makes the device slow to open with it.
+    using BeforeOpening = std::function<void()>;
+    explicit AudioOutput(BeforeOpening beforeOpening = {});
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
@@ -33,6 +40,7 @@ public:
         std::uint64_t opens = 0;  // times a device was opened
         std::uint64_t plays = 0;  // plays handed to the mixer
         std::uint64_t late = 0;   // plays dropped, or mixed silent, for starting too late
+        std::uint64_t queueGrowths = 0;  // times the device was opened again with a longer server queue
     };
     Counts counts() const;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace korvane {
 
@@ -14,7 +15,7 @@ namespace korvane {
 // a machine without a sound server: nothing is ever reported.
 class SoundBoard final : public SoundPlayer {
 public:
-    SoundBoard() = default;
+    explicit SoundBoard(AudioOutput::BeforeOpening beforeOpening = {}) : output_(std::move(beforeOpening)) {}
 
     void play(std::string_view fileName) override;
     // Reads the game's own sounds now, so the first play of each is instant. Nothing else

@@ -22,16 +22,18 @@ SoundServerSigns::SoundServerSigns() {
                 address.erase(0, brace + 1);
             if (address.rfind("unix:", 0) == 0) address.erase(0, 5);
             if (address.front() == '/')
-                paths_.push_back(address);
+                pulsePaths_.push_back(address);
             else
                 unwatchable_ = true;
         }
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::string runtimeDir = runtime && *runtime ? runtime : "/run/user/" + std::to_string(getuid());
-    paths_.push_back(runtimeDir + "/pulse/native");
-    paths_.push_back(runtimeDir + "/pipewire-0");
-    paths_.push_back("/var/run/pulse/native");  // a server for the whole machine
+    pulsePaths_.push_back(runtimeDir + "/pulse/native");
+    pulsePaths_.push_back("/var/run/pulse/native");  // a server for the whole machine
+    paths_ = pulsePaths_;
+    const char* pipewireDir = std::getenv("PIPEWIRE_RUNTIME_DIR");
+    paths_.push_back((pipewireDir && *pipewireDir ? std::string(pipewireDir) : runtimeDir) + "/pipewire-0");
 }
 
 bool SoundServerSigns::changed() {
@@ -47,21 +49,30 @@ bool SoundServerSigns::changed() {
     return differs || unwatchable_;
 }
 
+bool SoundServerSigns::answers(const std::string& path) {
+    sockaddr_un address{};
+    if (path.size() >= sizeof(address.sun_path)) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    // A socket left behind by a server that died refuses at once; a full backlog says
+    // someone listens. Neither waits.
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (probe < 0) return false;
+    const int result = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    const bool answered = result == 0 || errno == EAGAIN;
+    close(probe);
+    return answered;
+}
+
 bool SoundServerSigns::listening() const {
-    for (const std::string& path : paths_) {
-        sockaddr_un address{};
-        if (path.size() >= sizeof(address.sun_path)) continue;
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-        // A socket left behind by a server that died refuses at once; a full backlog says
-        // someone listens. Neither waits.
-        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (probe < 0) continue;
-        const int result = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-        const bool answered = result == 0 || errno == EAGAIN;
-        close(probe);
-        if (answered) return true;
-    }
+    for (const std::string& path : paths_)
+        if (answers(path)) return true;
+    return false;
+}
+
+bool SoundServerSigns::pulseServerListening() const {
+    for (const std::string& path : pulsePaths_)
+        if (answers(path)) return true;
     return false;
 }
 

@@ -17,9 +17,14 @@ public:
     bool changed();
     // True when a server takes connections on one of the sockets now.
     bool listening() const;
+    // True when one of them is a PulseAudio server's (PipeWire's own one included).
+    bool pulseServerListening() const;
 
 private:
+    static bool answers(const std::string& path);
+
     std::vector<std::string> paths_;
+    std::vector<std::string> pulsePaths_;  // those of paths_ that a PulseAudio server serves
     bool unwatchable_ = false;
     std::vector<unsigned long long> last_;
 };

@@ -8,9 +8,10 @@ in the recording, in three parts:
   - ROUNDS times, after 6 s of quiet (the game's device rests after 5), a round launched
     (R, as the game's Play! does to the sound board) and its first missile (F) a second later,
     then the round's end (E); and as many times the same quiet and F without a round;
-  - HELD presses while the program is stopped (SIGSTOP) for 15 ms every 170 ms, as a busy
-    machine holds it back: a play is broken when it is not heard, heard 30 ms shorter or
-    longer than the file, or silent for a millisecond where the file is loud.
+  - HELD presses while the program is stopped (SIGSTOP) for 15 ms (or KEY_SOUND_HOLD_MS)
+    every 170 ms, as a busy machine holds it back: a play is broken when it is not heard,
+    heard 30 ms shorter or longer than the file, or silent for a millisecond where the file
+    is loud.
 Usage: key_to_sound.py PRESSER PID PREFIX PRESSES ROUNDS HELD REFERENCE_WAV
 Prints one PREFIX_name=value line per figure, the delays themselves among them."""
 import os
@@ -27,7 +28,8 @@ import sound_recording as rec  # noqa: E402
 
 SPACING_MS = 700  # each 0.5 s sound ends before the next press
 QUIET_S = 6.0
-HOLD_S, HOLD_EVERY_S = 0.015, 0.170
+# How long each hold lasts: 15 ms unless KEY_SOUND_HOLD_MS says otherwise.
+HOLD_S, HOLD_EVERY_S = float(os.environ.get("KEY_SOUND_HOLD_MS", "15")) / 1000, 0.170
 
 
 def percentile(values, p):
@@ -70,7 +72,9 @@ def main():
     presser, pid, prefix = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     presses, rounds, held = (int(x) for x in sys.argv[4:7])
     reference = rec.wav_samples(sys.argv[7])
-    recorder = rec.Recorder(SimpleNamespace(address=os.environ["PULSE_SERVER"]))
+    # On PipeWire the recording asks for no smaller a graph than the program's own stream.
+    latency = rec.PipeWireServer.RECORDING_LATENCY_MS if os.environ.get("KORVANE_SOUND_SERVER") == "pipewire" else 2
+    recorder = rec.Recorder(SimpleNamespace(address=os.environ["PULSE_SERVER"], RECORDING_LATENCY_MS=latency))
     recorder.wait_until_recording()
     time.sleep(0.5)
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Key press to sound onset: a window that sounds "Fire.Wav" on F (the game's sound board, or
 # the minimal SDL_mixer program) under Xvfb with openbox, sounding through a private
-# PulseAudio null sink.
+# PulseAudio null sink, or PipeWire's where KORVANE_SOUND_SERVER is pipewire (SDL_AUDIODRIVER,
+# where set, picks SDL's driver for the program; PROGRAM_ARGS are given to the program, and
+# PROGRAM_ENV, NAME=VALUE words, to its environment alone).
 # Usage: key_to_sound.sh PROGRAM PRESSER GAME_FOLDER PREFIX [PRESSES [ROUNDS [HELD]]]
 # (PRESSER is korvane_press_keys) Prints the figures of key_to_sound.py as PREFIX_name=value lines.
 set -euo pipefail
@@ -31,7 +33,7 @@ wm_pid=$!
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 mkdir -p "$work/xdg" && chmod 700 "$work/xdg"
-(cd "$game" && XDG_RUNTIME_DIR=$work/xdg exec "$program" >"$work/window.out" 2>"$work/window.err") &
+(cd "$game" && XDG_RUNTIME_DIR=$work/xdg exec env ${PROGRAM_ENV:-} "$program" ${PROGRAM_ARGS:-} >"$work/window.out" 2>"$work/window.err") &
 window_pid=$!
 for _ in $(seq 100); do grep -q ready "$work/window.out" 2>/dev/null && break; sleep 0.1; done
 window=$(timeout 20 xdotool search --sync --name '^Key to sound$' | head -n1)

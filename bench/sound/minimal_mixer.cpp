@@ -1,6 +1,7 @@
 // What the game's key-to-sound is held against: the plainest SDL_mixer program a small game
 // would start from. An SDL window that plays "Fire.Wav" on every press of F, the device opened
-// once with SDL_mixer's usual 1024 frames and left open, nothing set for the sound server.
+// once with SDL_mixer's usual 1024 frames (or as many as its one argument says) and left open,
+// nothing set for the sound server.
 // Prints "ready", then the monotonic time of each play, as the key-to-sound window does.
 #include "bench/probes/clock.h"
 
@@ -8,10 +9,12 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <cstdlib>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 1024;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return 1;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, frames) != 0) return 1;
     Mix_Chunk* fire = Mix_LoadWAV("Fire.Wav");
     SDL_Window* window = SDL_CreateWindow("Key to sound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 200, 100, 0);
     if (!fire || !window) return 1;

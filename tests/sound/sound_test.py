@@ -6,7 +6,8 @@ back, or comes up only after the game has started.
 The killed server is tried twice: as SDL finds the server by itself, and where SDL is told to
 use ALSA (whose plugin for the server would write its own complaint to standard error).
 Usage: sound_test.py CASE PLAYER GAME_FOLDER SCRATCH
-       (CASE: lasting, after_silence, held_open, overlap, stalled, restart, restart_alsa, late)"""
+       (CASE: lasting, after_silence, held_open, overlap, stalled, restart, restart_alsa, late, flapping,
+        slow_device, slow_server)"""
 import contextlib
 import os
 import random
@@ -55,15 +56,22 @@ def write_noise(path, seconds):
 
 
 class Player:
-    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True, hold_open=False, driver=None):
-        env = dict(os.environ, PULSE_SERVER=server.address)
+    def __init__(self, player, folder, server, name, count, spacing_ms, wait=True, hold_open=False, driver=None,
+                 opening_ms=0, ring_out_ms=0):
+        env = dict(os.environ, **server.client_env())
+        if ring_out_ms:
+            env["KORVANE_SOUND_RING_OUT_MS"] = str(ring_out_ms)
+        if opening_ms:
+            env["KORVANE_SOUND_OPENING_MS"] = str(opening_ms)
         if driver:
             env["SDL_AUDIODRIVER"] = driver
         if not wait:
             env["KORVANE_SOUND_NO_WAIT"] = "1"
         if hold_open:
             env["KORVANE_SOUND_HOLD_OPEN"] = "1"
+        # A count of 0 plays until finish(), which closes the player's standard input.
         self.proc = subprocess.Popen([player, name, str(count), str(spacing_ms)], cwd=folder, env=env,
+                                     stdin=subprocess.PIPE if count == 0 else subprocess.DEVNULL,
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.calls = []
         self.opens = None  # times the device was opened, once finished
@@ -89,7 +97,7 @@ class Player:
 def recording(scratch):
     """A server of its own with its null sink's monitor recorded; the recording is stopped
     before the body's checks read it, and the server goes afterwards."""
-    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server = rec.new_server(os.path.join(scratch, "pulse"))
     server.start()
     try:
         recorder = rec.Recorder(server)
@@ -242,14 +250,16 @@ def sound_once_the_server_is_up(player, game, scratch, what, before, count):
     play. The server is started out of the game's sight, its socket moved into place once its
     recording runs, so that the recording holds everything the game plays from the first
     moment it can."""
-    server = rec.PulseServer(os.path.join(scratch, "pulse"))
+    server = rec.new_server(os.path.join(scratch, "pulse"))
     play = before(server, count)
-    hidden = rec.PulseServer(os.path.join(scratch, "pulse-hidden"))
+    hidden = rec.new_server(os.path.join(scratch, "pulse-hidden"))
     hidden.start()
     try:
         recorder = rec.Recorder(hidden)
         recorder.wait_until_recording()
-        os.rename(os.path.join(hidden.folder, "native"), os.path.join(server.folder, "native"))
+        for socket in server.SOCKETS:
+            os.makedirs(os.path.dirname(os.path.join(server.folder, socket)), exist_ok=True)
+            os.rename(os.path.join(hidden.folder, socket), os.path.join(server.folder, socket))
         up = time.monotonic()
         calls = play.finish()
         recorder.stop()
@@ -274,6 +284,107 @@ def restart_alsa(player, game, scratch):
     restart(player, game, scratch, driver="alsa")
 
 
+def flapping(player, game, scratch, cycles=20):
+    """The server killed and started again and again under the game, at odd moments (while a
+    device opens, while it plays, while SDL looks for a driver): not a line on standard error
+    however it comes and goes, and sound once it stays. Each opening is made a quarter second
+    slower, so that a server comes up or goes during one more often."""
+    server = rec.new_server(os.path.join(scratch, "pulse"))
+    server.start()
+    # Spaced so that a play asked for while the device opens, heard once it is ready, still
+    # ends before the next begins.
+    play = Player(player, game, server, "ShHit.Wav", 0, 700, opening_ms=250)
+    generator = random.Random(25)
+    try:
+        for _ in range(cycles):
+            time.sleep(generator.uniform(0.05, 1.2))
+            server.kill()
+            time.sleep(generator.uniform(0.0, 0.6))
+            server.start()
+        recorder = rec.Recorder(server)
+        recorder.wait_until_recording()
+        up = time.monotonic()
+        time.sleep(6)
+        calls = play.finish()
+        recorder.stop()
+    finally:
+        server.kill()
+    expect_sound_back(recorder, calls, up, f"stayed up (the sound board: {play.board})")
+
+
+def heard_whole(recorder, moment, window, path, what):
+    """The sound of the file at `path`, heard from `window` seconds after `moment`, to its end
+    and without a gap: its delay in ms, or None."""
+    expected = loud_length_ms(path)
+    found = rec.heard_after(recorder, [moment], window + expected / 1000 + 0.1)[0]
+    check(found is not None and found[0] <= window * 1000, f"{what} was not heard")
+    if found is None:
+        return None
+    delay, length, onset = found
+    check(abs(length - expected) <= 30, f"{what} lasted {length:.0f} ms of {expected:.0f}")
+    gaps = rec.break_ups(recorder.samples(), onset, rec.wav_samples(path))
+    check(not gaps, f"{what} broke up: silent at {', '.join(f'{g:.0f}' for g in gaps)} ms into it")
+    return delay
+
+
+# (sound, how much longer the device takes to open, heard): a sound asked for while the device
+# opens plays once it is ready, unless the wait outlasted the sound itself (and half a second).
+SLOW_DEVICES = [
+    ("Start.Wav", 300, True),
+    ("Start.Wav", 1200, True),
+    ("ShHit.Wav", 400, True),
+    ("ShHit.Wav", 1200, False),
+]
+
+
+def slow_device(player, game, scratch):
+    """The game's first sound, asked for at once, on a device that is slow to open (as a sound
+    card or server can be, seconds at times): heard once the device is ready, as at the
+    start of a game; a short sound whose moment has long passed is not."""
+    with recording(scratch) as (server, recorder):
+        results = []
+        for name, opening_ms, heard in SLOW_DEVICES:
+            play = Player(player, game, server, name, 1, 0, wait=False, opening_ms=opening_ms,
+                          ring_out_ms=opening_ms + 2000)
+            calls = play.finish()
+            results.append((name, opening_ms, heard, calls[0], play.board))
+            time.sleep(0.5)
+        recorder.stop()
+    for name, opening_ms, heard, call, board in results:
+        what = f"{name} on a device {opening_ms} ms slow to open (the sound board: {board})"
+        if heard:
+            delay = heard_whole(recorder, call, opening_ms / 1000 + 0.5, os.path.join(game, name), what)
+            if delay is not None:
+                check(delay <= opening_ms + ON_TIME_MS, f"{what} heard {delay:.0f} ms after its call")
+                print(f"{name}, device {opening_ms} ms slow: heard {delay:.0f} ms after the call")
+        else:
+            found = rec.sounds_after(recorder, [call], opening_ms / 1000 + 1.0)[0]
+            check(found is None, f"{what} was heard {found[0] if found else 0:.0f} ms after its call, long after "
+                                f"its moment")
+
+
+def slow_server(player, game, scratch):
+    """A sound server slow to take the game on (stopped as the game starts, going on a second
+    later): the game's first sound, asked for at once, is heard once the server answers."""
+    path = os.path.join(game, "Start.Wav")
+    with recording(scratch) as (server, recorder):
+        server.freeze()
+        try:
+            play = Player(player, game, server, "Start.Wav", 1, 0, wait=False, ring_out_ms=3500)
+            call = play.next_call()
+            time.sleep(1.0)
+        finally:
+            server.thaw()
+        answered = time.monotonic()
+        play.finish()
+        time.sleep(0.5)
+        recorder.stop()
+    delay = heard_whole(recorder, answered, 0.5, path, f"the first sound, asked for {answered - call:.1f} s before "
+                                                      f"the server answered (the sound board: {play.board})")
+    if delay is not None:
+        print(f"the first sound heard {delay:.0f} ms after the server answered, {answered - call:.1f} s after its call")
+
+
 def late(player, game, scratch):
     """The game started before any server exists: sound once one comes up."""
     def none_yet(server, count):
@@ -286,7 +397,8 @@ def late(player, game, scratch):
 def main():
     case, player, game, scratch = sys.argv[1:5]
     cases = {"lasting": lasting, "after_silence": after_silence, "held_open": held_open, "overlap": overlap,
-             "stalled": stalled, "restart": restart, "restart_alsa": restart_alsa, "late": late}
+             "stalled": stalled, "restart": restart, "restart_alsa": restart_alsa, "late": late,
+             "flapping": flapping, "slow_device": slow_device, "slow_server": slow_server}
     cases[case](player, game, scratch)
     for failure in failures:
         print("FAILED:", failure)

@@ -1,8 +1,10 @@
-"""Hearing what the game plays: a private PulseAudio server with a null sink, a recording of
-its monitor tied to the monotonic clock, and the sounds found in it.
+"""Hearing what the game plays: a private sound server with a null sink (PulseAudio, or
+PipeWire with its PulseAudio server, chosen by KORVANE_SOUND_SERVER), a recording of its
+monitor tied to the monotonic clock, and the sounds found in it.
 
 The recording's sample clock is tied to the monotonic clock by the earliest arrival of its
 samples near the moment asked about, so a sound's time is where the server rendered it."""
+import contextlib
 import os
 import signal
 import struct
@@ -27,6 +29,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 class PulseServer:
+    SCRIPT = "pulse_server.sh"
+    SOCKETS = ["native"]
+    # The recording's own latency: small, so that its tie to the clock is close.
+    RECORDING_LATENCY_MS = 2
+
     def __init__(self, folder):
         self.folder = folder
         self.proc = None
@@ -34,10 +41,14 @@ class PulseServer:
 
     @property
     def address(self):
-        return "unix:" + os.path.join(self.folder, "native")
+        return "unix:" + os.path.join(self.folder, self.SOCKETS[0])
+
+    def client_env(self):
+        """What a client of this server's needs in its environment."""
+        return {"PULSE_SERVER": self.address}
 
     def start(self):
-        self.proc = subprocess.Popen(["bash", os.path.join(HERE, "pulse_server.sh"), self.folder])
+        self.proc = subprocess.Popen(["bash", os.path.join(HERE, self.SCRIPT), self.folder], start_new_session=True)
         env = dict(os.environ, PULSE_SERVER=self.address)
         for _ in range(100):
             if subprocess.run(["pactl", "info"], env=env, stdout=subprocess.DEVNULL,
@@ -47,21 +58,39 @@ class PulseServer:
         raise RuntimeError("the sound server did not start")
 
     def freeze(self):
-        self.proc.send_signal(signal.SIGSTOP)
+        os.killpg(self.proc.pid, signal.SIGSTOP)
 
     def thaw(self):
-        self.proc.send_signal(signal.SIGCONT)
+        os.killpg(self.proc.pid, signal.SIGCONT)
 
     def kill(self):
         if self.proc:
-            self.proc.send_signal(signal.SIGCONT)
-            self.proc.kill()
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(self.proc.pid, signal.SIGCONT)
+                os.killpg(self.proc.pid, signal.SIGKILL)
             self.proc.wait()
             self.proc = None
-        try:
-            os.unlink(os.path.join(self.folder, "native"))
-        except FileNotFoundError:
-            pass
+        for name in self.SOCKETS:
+            with contextlib.suppress(FileNotFoundError):
+                os.unlink(os.path.join(self.folder, name))
+
+
+class PipeWireServer(PulseServer):
+    """PipeWire, WirePlumber and pipewire-pulse of their own (pipewire_server.sh), stopped,
+    continued and killed together. Its recording asks for a latency of 20 ms, so that it does
+    not hold the graph at a smaller size than the player's own stream asks for."""
+    SCRIPT = "pipewire_server.sh"
+    SOCKETS = ["pulse/native", "pipewire-0"]
+    RECORDING_LATENCY_MS = 20
+
+    def client_env(self):
+        return {"PULSE_SERVER": self.address, "PIPEWIRE_RUNTIME_DIR": self.folder}
+
+
+def new_server(folder):
+    """A server of the kind KORVANE_SOUND_SERVER names (pulseaudio, the default, or pipewire)."""
+    kind = os.environ.get("KORVANE_SOUND_SERVER", "pulseaudio")
+    return PipeWireServer(folder) if kind == "pipewire" else PulseServer(folder)
 
 
 class Recorder(threading.Thread):
@@ -71,7 +100,8 @@ class Recorder(threading.Thread):
         super().__init__(daemon=True)
         self.proc = subprocess.Popen(
             ["parec", "--device=korvane_null.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
-             "--channels=1", "--latency-msec=2"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+             "--channels=1", f"--latency-msec={getattr(server, 'RECORDING_LATENCY_MS', 2)}"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
             env=dict(os.environ, PULSE_SERVER=server.address))
         self.data = bytearray()
         self.arrivals = []  # (monotonic time, samples received by then)
