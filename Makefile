@@ -98,6 +98,11 @@ sanitize-test: setup-test
 # leaves out what their own code does, so that what is reported is what the game's code does.
 # ThreadSanitizer's second of sleep at exit (atexit_sleep_ms) is left out: tests time how soon
 # the program ends. The build needs the same options: it runs the generators it builds.
+# The tests whose verdict is a time (label timed: a sound heard within so many milliseconds)
+# stay in the release tree: instrumented, the mixer runs several times slower and a sound of
+# the PipeWire restart case was mixed too late to count in one run of four. The sound thread
+# and SDL's callback still run here, under the broken sounds' shards with a device and the
+# end-to-end sound tests.
 THREAD_BUILD ?= build-thread
 THREAD_SANITIZER_OPTIONS = TSAN_OPTIONS="ignore_noninstrumented_modules=1 atexit_sleep_ms=0 second_deadlock_stack=1 \
 	suppressions=$(CURDIR)/tests/sanitize/tsan.supp"
@@ -105,4 +110,4 @@ THREAD_SANITIZER_OPTIONS = TSAN_OPTIONS="ignore_noninstrumented_modules=1 atexit
 thread-test: setup-test
 	@cmake -S . -B $(THREAD_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_THREAD_SANITIZE=ON -DKORVANE_BENCH=OFF >/dev/null
 	@$(THREAD_SANITIZER_OPTIONS) cmake --build $(THREAD_BUILD) -j $(JOBS)
-	@$(THREAD_SANITIZER_OPTIONS) bash cmake/run_ctest.sh $(THREAD_BUILD) $(TEST_SLOTS) -L '^threads$$'
+	@$(THREAD_SANITIZER_OPTIONS) bash cmake/run_ctest.sh $(THREAD_BUILD) $(TEST_SLOTS) -L '^threads$$' -LE '^timed$$'
