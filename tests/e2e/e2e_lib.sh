@@ -210,10 +210,15 @@ e2e_start_x() {
     grep -q '^[0-9][0-9]*$' "$fdfile" || e2e_abort "Xvfb gave no display number"
     E2E_DISPLAY=:$(head -n1 "$fdfile")
     export DISPLAY=$E2E_DISPLAY
-    # The window manager with its stock configuration (Alt+F4 closes the active window). Under
-    # a heavily loaded machine it can give up on a display that has only just come up: it is
-    # started again, a few times, before the test gives up.
-    local tries=0
+    e2e_start_wm_on "X server $E2E_DISPLAY"
+}
+
+# e2e_start_wm_on WHAT: the window manager on the display just made (WHAT names it in the log),
+# with its stock configuration (Alt+F4 closes the active window), then the test's watchdog.
+# Under a heavily loaded machine it can give up on a display that has only just come up: it is
+# started again, a few times, before the test gives up.
+e2e_start_wm_on() {
+    local what=$1 tries=0 i
     E2E_WM_PID=""
     for i in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -226,8 +231,8 @@ e2e_start_x() {
         sleep 0.1
     done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        e2e_abort "$E2E_WM did not start ($tries tries): $(tail -n 5 "$E2E_WORK/wm.log" 2>/dev/null)"
-    e2e_log "X server $E2E_DISPLAY with $E2E_WM is up"
+        e2e_abort "$E2E_WM did not start on the $what ($tries tries): $(tail -n 5 "$E2E_WORK/wm.log" 2>/dev/null)"
+    e2e_log "$what with $E2E_WM is up"
     e2e_start_watchdog
 }
 

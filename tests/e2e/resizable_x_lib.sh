@@ -7,7 +7,7 @@
 E2E_RESIZABLE=${E2E_RESIZABLE:-}
 
 e2e_start_resizable_x() {
-    local hostfile=$E2E_WORK/host-display fdfile=$E2E_WORK/display i tries=0
+    local hostfile=$E2E_WORK/host-display fdfile=$E2E_WORK/display i
     command -v Xephyr >/dev/null && command -v xrandr >/dev/null ||
         e2e_abort "Xephyr and xrandr are needed (scripts/setup.sh installs them)"
     E2E_SCREEN_W=${E2E_RESIZABLE%x*}
@@ -30,21 +30,7 @@ e2e_start_resizable_x() {
     grep -q '^[0-9][0-9]*$' "$fdfile" || e2e_abort "Xephyr gave no display number: $(cat "$E2E_WORK/xephyr.log")"
     E2E_DISPLAY=:$(head -n1 "$fdfile")
     export DISPLAY=$E2E_DISPLAY
-    E2E_WM_PID=""
-    for i in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        if [ -z "$E2E_WM_PID" ] || ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
-            [ "$tries" -ge 5 ] && break
-            tries=$((tries + 1))
-            e2e_launch_wm >>"$E2E_WORK/wm.log" 2>&1 &
-            E2E_WM_PID=$!
-        fi
-        sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-        e2e_abort "$E2E_WM did not start on Xephyr: $(tail -n 5 "$E2E_WORK/wm.log" 2>/dev/null)"
-    e2e_log "Xephyr $E2E_DISPLAY (${E2E_RESIZABLE}) with $E2E_WM is up"
-    e2e_start_watchdog
+    e2e_start_wm_on "Xephyr $E2E_DISPLAY (${E2E_RESIZABLE})"
 }
 
 # The screen takes the size $1 (WIDTHxHEIGHT, one that Xephyr offers).
