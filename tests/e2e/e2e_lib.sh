@@ -236,6 +236,20 @@ e2e_start_wm_on() {
     e2e_start_watchdog
 }
 
+# e2e_wait_for_compositor NAME BUS_FILE: waits for the Wayland compositor started as E2E_WM_PID
+# (its session bus written to BUS_FILE) to make its socket E2E_WAYLAND, and sets
+# E2E_COMPOSITOR_BUS to that bus's address.
+e2e_wait_for_compositor() {
+    local name=$1 busfile=$2 i
+    for i in $(seq 300); do
+        [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] && [ -s "$busfile" ] && break
+        kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_abort "$name did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
+        sleep 0.1
+    done
+    [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] || e2e_abort "$name made no socket: $(tail -n 5 "$E2E_WORK/wm.log")"
+    E2E_COMPOSITOR_BUS=$(cat "$busfile")
+}
+
 # Under weston's headless back end in place of Xvfb: E2E_WESTON set before e2e_begin to
 # "wayland" (the game finds Wayland alone) or "xwayland" (weston with XWayland: the game finds
 # both). Weston's own shell places the windows on a plain background with no panel.

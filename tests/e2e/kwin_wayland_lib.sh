@@ -26,13 +26,8 @@ e2e_start_kwin_wayland() {
         "$E2E_WORK/kwin/kwin_wayland" --virtual --socket "$E2E_WAYLAND" --width "$E2E_SCREEN_W" \
         --height "$E2E_SCREEN_H" --no-lockscreen --no-global-shortcuts --no-kactivities >"$E2E_WORK/wm.log" 2>&1 &
     E2E_WM_PID=$!
-    for i in $(seq 300); do
-        [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] && [ -s "$E2E_WORK/kwin/bus" ] && break
-        kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_abort "kwin_wayland did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
-        sleep 0.1
-    done
-    [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] || e2e_abort "kwin_wayland made no socket: $(tail -n 5 "$E2E_WORK/wm.log")"
-    KWIN_BUS=$(cat "$E2E_WORK/kwin/bus")
+    e2e_wait_for_compositor kwin_wayland "$E2E_WORK/kwin/bus"
+    KWIN_BUS=$E2E_COMPOSITOR_BUS
     for i in $(seq 100); do
         kwin_dbus /Scripting org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
         sleep 0.1

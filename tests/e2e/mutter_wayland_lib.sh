@@ -8,7 +8,6 @@ MUTTER_KEYS=${MUTTER_KEYS:-}
 MUTTER_BUS=""
 
 e2e_start_mutter_wayland() {
-    local i
     [ -x "$MUTTER_KEYS" ] || e2e_abort "no mutter_keys at '$MUTTER_KEYS'"
     mkdir -p "$E2E_WORK/mutter"
     E2E_WAYLAND=korvane-$E2E_NAME
@@ -18,13 +17,8 @@ e2e_start_mutter_wayland() {
         mutter --wayland --headless --no-x11 --virtual-monitor "${E2E_SCREEN_W}x${E2E_SCREEN_H}" \
         --wayland-display="$E2E_WAYLAND" >"$E2E_WORK/wm.log" 2>&1 &
     E2E_WM_PID=$!
-    for i in $(seq 300); do
-        [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] && [ -s "$E2E_WORK/mutter/bus" ] && break
-        kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_abort "mutter did not start: $(tail -n 5 "$E2E_WORK/wm.log")"
-        sleep 0.1
-    done
-    [ -S "$E2E_WORK/xdg/$E2E_WAYLAND" ] || e2e_abort "mutter made no socket: $(tail -n 5 "$E2E_WORK/wm.log")"
-    MUTTER_BUS=$(cat "$E2E_WORK/mutter/bus")
+    e2e_wait_for_compositor mutter "$E2E_WORK/mutter/bus"
+    MUTTER_BUS=$E2E_COMPOSITOR_BUS
     E2E_DISPLAY=""
     e2e_log "mutter $E2E_WAYLAND is up (no X server)"
     e2e_start_watchdog
