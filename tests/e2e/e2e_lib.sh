@@ -236,6 +236,22 @@ e2e_start_wm_on() {
     e2e_start_watchdog
 }
 
+# e2e_expect_ended_by WHAT [LIST_WINDOWS]: WHAT (a close from outside) ends the program within
+# 3 s with status 0 and nothing on standard error; a program left running is named with its
+# threads (and the windows LIST_WINDOWS lists, one a line) and killed.
+e2e_expect_ended_by() {
+    local what=$1 list_windows=${2:-} windows=""
+    if e2e_wait_exit 3; then
+        [ "$GAME_STATUS" = 0 ] && e2e_log "ok: $what ended the program with status 0" ||
+            e2e_fail "$what ended the program with status $GAME_STATUS"
+    else
+        [ -n "$list_windows" ] && windows="; its windows: $("$list_windows" | tr '\n' ';')"
+        e2e_fail "$what left the program running ($(ls /proc/"$GAME_PID"/task 2>/dev/null | wc -l) threads$windows)"
+        kill -9 "$GAME_PID" 2>/dev/null
+    fi
+    e2e_expect_quiet_stderr
+}
+
 # e2e_wait_for_compositor NAME BUS_FILE: waits for the Wayland compositor started as E2E_WM_PID
 # (its session bus written to BUS_FILE) to make its socket E2E_WAYLAND, and sets
 # E2E_COMPOSITOR_BUS to that bus's address.

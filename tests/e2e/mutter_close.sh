@@ -15,13 +15,6 @@ for row in "splash 2" "selection 6.5"; do
     sleep "$after"
     e2e_game_running || e2e_abort "the program ended by itself before the $screen screen's close (status $(cat "$E2E_STATUS_FILE"))"
     mutter_keys "${MUTTER_ALT_F4[@]}" || e2e_fail "mutter took no keys"
-    if e2e_wait_exit 3; then
-        [ "$GAME_STATUS" = 0 ] && e2e_log "ok: Alt+F4 on the $screen screen ended the program with status 0" ||
-            e2e_fail "Alt+F4 on the $screen screen ended the program with status $GAME_STATUS"
-    else
-        e2e_fail "Alt+F4 on the $screen screen left the program running ($(ls /proc/"$GAME_PID"/task 2>/dev/null | wc -l) threads)"
-        kill -9 "$GAME_PID" 2>/dev/null
-    fi
-    e2e_expect_quiet_stderr
+    e2e_expect_ended_by "Alt+F4 on the $screen screen"
 done
 e2e_finish

@@ -13,14 +13,7 @@ e2e_begin wayland_close "$@"
 # within 3 s, saying nothing.
 close_and_expect_end() {
     kwin_close "$2" || e2e_fail "kwin did not run the close of the $1"
-    if e2e_wait_exit 3; then
-        [ "$GAME_STATUS" = 0 ] && e2e_log "ok: closing the $1 ended the program with status 0" ||
-            e2e_fail "closing the $1 ended the program with status $GAME_STATUS"
-    else
-        e2e_fail "closing the $1 left the program running ($(ls /proc/"$GAME_PID"/task 2>/dev/null | wc -l) threads; its windows: $(kwin_windows | tr '\n' ';'))"
-        kill -9 "$GAME_PID" 2>/dev/null
-    fi
-    e2e_expect_quiet_stderr
+    e2e_expect_ended_by "closing the $1" kwin_windows
 }
 
 e2e_start_game
