@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QScreen>
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     korvane::chooseSoundServerLatency();
     if (!korvane::chooseDisplay(argc, argv)) return 1;
     korvane::settleDesktopBuses();
+    // Qt 6.8's wayland plugin warns of a text input's focus leaving no surface when a
+    // compositor closes a window under it: its own bookkeeping, nothing a player can act on.
+    // A player's own QT_LOGGING_RULES still wins over this.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
     QApplication app(argc, argv);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         if (const std::string problem = korvane::displayDepthProblem(screen->depth()); !problem.empty())
