@@ -10,6 +10,8 @@ KWIN_FAKE_INPUT=${KWIN_FAKE_INPUT:-}
 KWIN_BUS=""
 # kwin tells windows of one caption apart by a " <2>" after it; the game's captions are without.
 KWIN_CAPTION="cs[i].caption.replace(/ <[0-9]+>$/, '')"
+# KWin 6 lists its windows with windowList(), KWin 5 with clientList().
+KWIN_WINDOWS="(workspace.windowList ? workspace.windowList() : workspace.clientList())"
 
 e2e_start_kwin_wayland() {
     local i
@@ -51,7 +53,9 @@ kwin_script() {
     printf '%s\n' "$1" >"$file"
     id=$(kwin_dbus /Scripting org.kde.kwin.Scripting.loadScript string:"$file" string:"$name" | awk '{print $2}')
     [ -n "$id" ] || return 1
-    kwin_dbus "/$id" org.kde.kwin.Script.run >/dev/null
+    # KWin 6 keeps a loaded script at /Scripting/ScriptN, KWin 5 at /N.
+    kwin_dbus "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null 2>&1 ||
+        kwin_dbus "/$id" org.kde.kwin.Script.run >/dev/null
     kwin_dbus /Scripting org.kde.kwin.Scripting.unloadScript string:"$name" >/dev/null
 }
 
@@ -59,7 +63,7 @@ kwin_script() {
 kwin_windows() {
     local mark
     mark=list$(date +%s%N)
-    kwin_script "var cs = workspace.clientList();
+    kwin_script "var cs = $KWIN_WINDOWS;
 for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID) { var g = cs[i].frameGeometry;
   print('$mark ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height + ' ' + $KWIN_CAPTION); }
 print('$mark end');" || return 1
@@ -89,7 +93,7 @@ kwin_wait_window() {
 
 # Asks the program's window with caption $1 to close, as Alt+F4 does.
 kwin_close() {
-    kwin_script "var cs = workspace.clientList();
+    kwin_script "var cs = $KWIN_WINDOWS;
 for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID && $KWIN_CAPTION == '$1') cs[i].closeWindow();"
 }
 
