@@ -28,21 +28,4 @@ void QtHost::pause(std::chrono::microseconds length) { std::this_thread::sleep_f
 
 double QtHost::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-void QtHost::setBattleTimer(BattleTimer timer, bool on) {
-    if (BattleScreen* battle = program_.battle()) battle->setTimer(timer, on);
-}
-
-void QtHost::closeSplashAndSelection() {
-    program_.closeSplash();
-    program_.closeSelection();
-}
-
-void QtHost::closeBattleScreen() { program_.closeBattle(); }
-
-void QtHost::showSelectionScreen() { program_.showSelection(); }
-
-void QtHost::runGameLoop() {
-    if (BattleScreen* battle = program_.battle()) battle->startTicking();
-}
-
 }  // namespace korvane

@@ -5,7 +5,8 @@ namespace korvane {
 
 class Program;
 
-// The rules' platform in the real program: Qt's event loop, clock, sound and screens.
+// The rules' platform services in the real program: Qt's event loop and clock, and the sound
+// board. The screens the rules move between are the program's own (ScreenFlow).
 class QtHost : public Host {
 public:
     explicit QtHost(Program& program) : program_(program) {}
@@ -14,11 +15,6 @@ public:
     void playSound(std::string_view file) override;
     void pause(std::chrono::microseconds length) override;
     double timeOfDay() override;
-    void setBattleTimer(BattleTimer timer, bool on) override;
-    void closeSplashAndSelection() override;
-    void closeBattleScreen() override;
-    void showSelectionScreen() override;
-    void runGameLoop() override;
 
 private:
     Program& program_;

@@ -46,10 +46,10 @@ void Explode(World& w, Side loser) {
     lostFlags(w.game, loser).at(static_cast<std::size_t>(w.shipsInPlay[index(loser)])) = 1;
     host.deliverEvents();
 
-    host.closeBattleScreen();
-    host.showSelectionScreen();
-    host.setBattleTimer(BattleTimer::Timer1, false);
-    host.setBattleTimer(BattleTimer::Timer2, false);
+    w.screens->closeBattleScreen();
+    w.screens->showSelectionScreen();
+    w.screens->setBattleTimer(BattleTimer::Timer1, false);
+    w.screens->setBattleTimer(BattleTimer::Timer2, false);
 }
 
 }  // namespace korvane

@@ -4,10 +4,9 @@
 
 namespace korvane {
 
-enum class BattleTimer { Timer1, Timer2 };  // the status tick (500 ms) and the dice (1000 ms)
-
-// Everything the rules ask of the platform. The program's host is Qt; the tests'
-// host is a script that runs whole rounds in microseconds without a display.
+// The platform's services as the rules need them: sound, the clock, and the delivery of events
+// their own waits let run. The program's host is Qt; the tests' host is a script that runs whole
+// rounds in microseconds without a display. Moving between screens is ScreenFlow's.
 class Host {
 public:
     virtual ~Host() = default;
@@ -20,15 +19,6 @@ public:
     virtual void pause(std::chrono::microseconds length) = 0;
     // Seconds since midnight, with its fraction; seeds the computer's dice.
     virtual double timeOfDay() = 0;
-
-    virtual void setBattleTimer(BattleTimer timer, bool on) = 0;
-    // Closes the splash and selection screens, as far as they are open.
-    virtual void closeSplashAndSelection() = 0;
-    virtual void closeBattleScreen() = 0;
-    // Creates the selection screen unless it exists, and shows it.
-    virtual void showSelectionScreen() = 0;
-    // Runs the ticks of the round that has just been set up.
-    virtual void runGameLoop() = 0;
 };
 
 }  // namespace korvane

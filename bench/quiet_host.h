@@ -1,11 +1,12 @@
 #pragma once
 #include "battle/host.h"
+#include "battle/screen_flow.h"
 
 namespace korvane::bench {
 
-// A host that asks nothing of any platform: no events, no sound, no waiting. What is
-// left to measure is the rules themselves.
-class QuietHost : public Host {
+// A host and screens that ask nothing of any platform: no events, no sound, no waiting, no
+// windows. What is left to measure is the rules themselves.
+class QuietHost : public Host, public ScreenFlow {
 public:
     void deliverEvents() override {}
     void playSound(std::string_view) override {}

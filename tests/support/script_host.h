@@ -9,11 +9,11 @@
 
 namespace korvane::testing {
 
-// The tests' host: a script of what happens at which tick, and a record of everything
-// the rules asked of the platform. Ticks count from 1; tick n's actions run in the
+// The tests' host and screens: a script of what happens at which tick, and a record of
+// everything the rules asked of the platform and of the screens. Ticks count from 1; tick n's actions run in the
 // delivery of events that opens tick n. The timers fire by tick count while they are on
 // (every 30 and 60 ticks, as at 60 ticks a second), or never when their period is 0.
-class ScriptHost : public Host {
+class ScriptHost : public Host, public ScreenFlow {
 public:
     explicit ScriptHost(World& world);
 
