@@ -31,6 +31,7 @@ Program::Program()
       screenPads_(new ScreenPads(*this, *pads_)),
       goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
+    world_.events = host_.get();
     world_.screens = this;
     QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());
     for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);

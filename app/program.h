@@ -21,6 +21,7 @@ namespace korvane {
 class BattleInput;
 class Gamepads;
 class GoneWindows;
+class QtHost;
 class ScreenPads;
 class SoundBoard;
 
@@ -93,7 +94,7 @@ private:
     void stopEverything();
 
     World world_;
-    std::unique_ptr<Host> host_;
+    std::unique_ptr<QtHost> host_;
     // Before the sound: the pads set SDL's hints before any thread of SDL's exists.
     std::unique_ptr<Gamepads> pads_;
     std::unique_ptr<SoundBoard> sound_;

@@ -22,7 +22,10 @@ void QtHost::deliverEvents() {
     if (program_.ending()) throw ProgramEnding{};
 }
 
-void QtHost::playSound(std::string_view file) { program_.sound().play(file); }
+void QtHost::report(const BattleEvent& event) {
+    if (!event.sound.empty()) program_.sound().play(event.sound);
+    program_.battleInput().take(event);
+}
 
 void QtHost::pause(std::chrono::microseconds length) { std::this_thread::sleep_for(length); }
 

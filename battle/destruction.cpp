@@ -33,7 +33,7 @@ void Explode(World& w, Side loser) {
     Host& host = *w.host;
     const DestructionRunning running(w.destructionRunning);
 
-    host.playSound("Hit.wav");
+    w.events->report({BattleEventKind::Exploding, loser, "Hit.wav"});
     for (double i = 0; i <= p.ExFrames; ++i) {
         if (!screen->closed) ship.setPicture(screen->explosion[index(loser)].at(static_cast<std::size_t>(i)));
         host.deliverEvents();  // the frame is drawn here

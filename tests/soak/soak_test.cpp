@@ -16,7 +16,6 @@ class QuickPauses : public Host {
 public:
     explicit QuickPauses(Host& inner) : inner_(inner) {}
     void deliverEvents() override { inner_.deliverEvents(); }
-    void playSound(std::string_view file) override { inner_.playSound(file); }
     void pause(std::chrono::microseconds) override {}
     double timeOfDay() override { return inner_.timeOfDay(); }
 

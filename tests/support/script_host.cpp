@@ -10,6 +10,7 @@ namespace korvane::testing {
 
 ScriptHost::ScriptHost(World& world) : world_(world) {
     world_.host = this;
+    world_.events = this;
     world_.screens = this;
 }
 
