@@ -16,7 +16,7 @@ void BattleInput::beforeTick(bool screenActive) {
     pads_.poll();
     for (int seat = 0; seat < 2; ++seat)
         held_.setPad(seat, screenActive && seatPlays(world_, seat) ? pads_.held(seat) : PadActions{});
-    watch_.before(world_.players);
+    tally_.clear();
     inTick_ = true;
 }
 
@@ -27,7 +27,7 @@ void BattleInput::afterTick() {
 }
 
 void BattleInput::duringTick() {
-    // Between ticks the records change for reasons that are no hit: a new round's ships.
+    // Between ticks nothing is told: a round's end and the next one's set-up are no jolts.
     if (!inTick_) return;
     // SDL ends a rumble only when it next looks at the pads: the destruction's deliveries of
     // events, where no tick runs for a while, must keep it looking.
@@ -36,7 +36,7 @@ void BattleInput::duringTick() {
 }
 
 void BattleInput::shakePads() {
-    const std::array<Jolt, 2> jolts = watch_.look(world_.players);
+    const std::array<Jolt, 2> jolts = tally_.look();
     for (int seat = 0; seat < 2; ++seat)
         if (seatPlays(world_, seat)) pads_.rumble(seat, jolts[static_cast<std::size_t>(seat)]);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "pads/held_keys.h"
-#include "pads/ship_watch.h"
+#include "pads/jolt_tally.h"
 #include "screens/battle_input_port.h"
 
 namespace korvane {
@@ -9,7 +9,7 @@ class Gamepads;
 struct World;
 
 // What the battle screen's players hold, keyboard and pads together, as the Keys the rules
-// read; and the pads' rumble, told from what each tick did to the ships.
+// read; and the pads' rumble, from the hits and destructions the rules report in each tick.
 class BattleInput final : public BattleInputPort {
 public:
     BattleInput(World& world, Gamepads& pads);
@@ -26,6 +26,8 @@ public:
     // pads of the players whose ships were hit or destroyed since the tick began shake.
     void duringTick();
     void afterTick() override;
+    // One of the rules' events, as it happens.
+    void take(const BattleEvent& event) { tally_.take(event); }
 
 private:
     void shakePads();
@@ -33,7 +35,7 @@ private:
     World& world_;
     Gamepads& pads_;
     HeldKeys held_;
-    ShipWatch watch_;
+    JoltTally tally_;
     bool inTick_ = false;
 };
 

@@ -31,6 +31,8 @@ Program::Program()
       screenPads_(new ScreenPads(*this, *pads_)),
       goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {
     world_.host = host_.get();
+    world_.events = host_.get();
+    world_.screens = this;
     QCoreApplication::instance()->installNativeEventFilter(goneWindows_.get());
     for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, &Program::watchScreen);
@@ -48,7 +50,7 @@ void Program::start(std::chrono::milliseconds splashShownFor) {
     splash_->show();
 }
 
-void Program::showSelection() {
+void Program::showSelectionScreen() {
     if (selection_ && selection_->isVisible()) {
         selection_->runActivation();
         return;
@@ -105,6 +107,16 @@ void Program::watchScreen(QScreen* screen) {
     });
 }
 
+void Program::endSplash() {
+    showSelectionScreen();
+    closeSplash();
+}
+
+void Program::closeSplashAndSelection() {
+    closeSplash();
+    closeSelection();
+}
+
 void Program::closeSplash() { closeScreen(std::exchange(splash_, nullptr)); }
 void Program::closeSelection() {
     screenPads_->follow(false);
@@ -112,11 +124,19 @@ void Program::closeSelection() {
 }
 void Program::closeHelp() { closeScreen(std::exchange(help_, nullptr)); }
 
-void Program::closeBattle() {
+void Program::closeBattleScreen() {
     if (!battle_) return;
     sound_->holdOpen(false);
     battle_->markClosed();
     closeScreen(std::exchange(battle_, nullptr));
+}
+
+void Program::setBattleTimer(BattleTimer timer, bool on) {
+    if (battle_) battle_->setTimer(timer, on);
+}
+
+void Program::runGameLoop() {
+    if (battle_) battle_->startTicking();
 }
 
 void Program::quit(int status) {

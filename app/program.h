@@ -21,6 +21,7 @@ namespace korvane {
 class BattleInput;
 class Gamepads;
 class GoneWindows;
+class QtHost;
 class ScreenPads;
 class SoundBoard;
 
@@ -28,7 +29,7 @@ class SoundBoard;
 // where Qt calls into the rules, never thrown through Qt's own frames.
 struct ProgramEnding {};
 
-// The running game: the world of the rules, its Qt host, and the four screens with
+// The running game: the world of the rules, its Qt host of services, and the four screens with
 // their lifetimes. A closed screen is hidden at once and forgotten here (so "does it
 // exist?" reads false), then deleted once none of its code is on the stack.
 class Program : public QObject, public ScreenDirector {
@@ -51,16 +52,19 @@ public:
     HelpScreen* help() const { return help_; }
     BattleScreen* battle() const { return battle_; }
 
-    // Creates the selection screen unless it exists and shows it. If it is already
-    // shown, its activation steps run again, so it takes in what has changed.
-    void showSelection() override;
+    // The screens as the rules move between them.
+    void closeSplashAndSelection() override;
+    void closeBattleScreen() override;
+    void showSelectionScreen() override;
+    void setBattleTimer(BattleTimer timer, bool on) override;
+    void runGameLoop() override;
+
+    // Shows the selection screen, then closes the splash.
+    void endSplash() override;
     void openHelp() override;
     // Play!: launches a round and shows its battle screen.
     void launchRound() override;
-    void closeSplash() override;
-    void closeSelection();
     void closeHelp() override;
-    void closeBattle();
 
     // Ends the program at once with this status: every window goes, no further event
     // of the game runs, and the rules on the stack are left through ProgramEnding.
@@ -78,6 +82,8 @@ public:
     bool isActivation(QWidget* window) override;
 
 private:
+    void closeSplash();
+    void closeSelection();
     void closeScreen(QWidget* screen);
     // Brings the splash, selection and help screens back onto a screen that changed its size.
     void watchScreen(QScreen* screen);
@@ -88,7 +94,7 @@ private:
     void stopEverything();
 
     World world_;
-    std::unique_ptr<Host> host_;
+    std::unique_ptr<QtHost> host_;
     // Before the sound: the pads set SDL's hints before any thread of SDL's exists.
     std::unique_ptr<Gamepads> pads_;
     std::unique_ptr<SoundBoard> sound_;

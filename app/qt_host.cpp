@@ -22,27 +22,13 @@ void QtHost::deliverEvents() {
     if (program_.ending()) throw ProgramEnding{};
 }
 
-void QtHost::playSound(std::string_view file) { program_.sound().play(file); }
+void QtHost::report(const BattleEvent& event) {
+    if (!event.sound.empty()) program_.sound().play(event.sound);
+    program_.battleInput().take(event);
+}
 
 void QtHost::pause(std::chrono::microseconds length) { std::this_thread::sleep_for(length); }
 
 double QtHost::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
-
-void QtHost::setBattleTimer(BattleTimer timer, bool on) {
-    if (BattleScreen* battle = program_.battle()) battle->setTimer(timer, on);
-}
-
-void QtHost::closeSplashAndSelection() {
-    program_.closeSplash();
-    program_.closeSelection();
-}
-
-void QtHost::closeBattleScreen() { program_.closeBattle(); }
-
-void QtHost::showSelectionScreen() { program_.showSelection(); }
-
-void QtHost::runGameLoop() {
-    if (BattleScreen* battle = program_.battle()) battle->startTicking();
-}
 
 }  // namespace korvane

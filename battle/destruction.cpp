@@ -33,7 +33,7 @@ void Explode(World& w, Side loser) {
     Host& host = *w.host;
     const DestructionRunning running(w.destructionRunning);
 
-    host.playSound("Hit.wav");
+    w.events->report({BattleEventKind::Exploding, loser, "Hit.wav"});
     for (double i = 0; i <= p.ExFrames; ++i) {
         if (!screen->closed) ship.setPicture(screen->explosion[index(loser)].at(static_cast<std::size_t>(i)));
         host.deliverEvents();  // the frame is drawn here
@@ -46,10 +46,10 @@ void Explode(World& w, Side loser) {
     lostFlags(w.game, loser).at(static_cast<std::size_t>(w.shipsInPlay[index(loser)])) = 1;
     host.deliverEvents();
 
-    host.closeBattleScreen();
-    host.showSelectionScreen();
-    host.setBattleTimer(BattleTimer::Timer1, false);
-    host.setBattleTimer(BattleTimer::Timer2, false);
+    w.screens->closeBattleScreen();
+    w.screens->showSelectionScreen();
+    w.screens->setBattleTimer(BattleTimer::Timer1, false);
+    w.screens->setBattleTimer(BattleTimer::Timer2, false);
 }
 
 }  // namespace korvane

@@ -29,13 +29,22 @@ void gain(double& field, double figure, double scale) {
     if (figure != 0) field = field + figure * scale;
 }
 
+// A hit jolts a ship that it takes something from, and destroys one whose hull it takes to 0;
+// a hull already at 0 or less has been told of once.
+BattleEventKind outcome(double hullBefore, double shieldBefore, const PlayerState& t) {
+    if (hullBefore > 0 && t.Hull <= 0) return BattleEventKind::Destroyed;
+    if (t.Hull > 0 && (t.Hull < hullBefore || t.Shield < shieldBefore)) return BattleEventKind::Hit;
+    return BattleEventKind::Struck;
+}
+
 void applyBranch(World& w, Side victim, const HitBranch& b, double scale, Moment moment) {
     PlayerState& t = w.player(victim);
+    const double hullBefore = t.Hull, shieldBefore = t.Shield;
     lose(t.Shield, b.shieldLoss, scale);
     lose(t.Hull, b.hullLoss, scale);
     lose(t.ShieldMax, b.shieldMaxLoss, scale);
     gain(t.Heat, b.heatGain, scale);
-    if (moment == Moment::EndOfBranch) w.host->playSound(b.sound);
+    w.events->report({outcome(hullBefore, shieldBefore, t), victim, moment == Moment::EndOfBranch ? b.sound : ""});
 }
 
 }  // namespace
@@ -52,7 +61,8 @@ void ApplyHit(World& w, Side attacker, const HitRow& row) {
 
     t.HitFlash = row.hitFlash;
     if (row.soundMoment == Moment::FirstOfSoundPeriod) {
-        if (a.BeamSnd == 0) w.host->playSound(t.Shield > 0 ? row.shieldUp.sound : row.shieldDown.sound);
+        if (a.BeamSnd == 0)
+            w.events->report({BattleEventKind::Struck, victim, t.Shield > 0 ? row.shieldUp.sound : row.shieldDown.sound});
         a.BeamSnd = 1;
     }
     if (t.Shield <= 0) applyBranch(w, victim, row.shieldDown, scale, row.soundMoment);

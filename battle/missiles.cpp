@@ -39,7 +39,7 @@ void FireMis(World& w, Side shooter) {
     mis.left = ship.centreX() - mis.width / 2;
     mis.top = kMissile[index(shooter)].startTop(mis, ship);
     mis.shown = true;
-    w.host->playSound("Fire.Wav");
+    w.events->report({BattleEventKind::Fired, shooter, "Fire.Wav"});
 }
 
 void MoveMis(World& w, Side shooter) {

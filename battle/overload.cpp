@@ -21,7 +21,7 @@ void OverloadStart(World& w, Side side) {
     if (KeyDown(w.game, kOverloadKey[index(side)]) && p.Overload == 0 && p.LaserType != laser::None &&
         p.ShieldMax > 0) {
         p.Overload = kStartLevel;
-        w.host->playSound("OverLoad.Wav");
+        w.events->report({BattleEventKind::Overloaded, side, "OverLoad.Wav"});
     }
 }
 
@@ -32,7 +32,7 @@ void OverloadStep(World& w, Side side) {
     if (p.Overload >= kBurnOut) {
         p.Power = p.BasePower;
         p.Overload = 0;
-        w.host->playSound("ShHit2.wav");
+        w.events->report({BattleEventKind::BurnedOut, side, "ShHit2.wav"});
         p.ShieldMax = 0;
     }
     if (p.Overload >= kStartLevel) p.Power = p.BasePower + p.Overload;

@@ -12,9 +12,9 @@ void StartRound(World& w) {
         w.host->deliverEvents();
     } while (g.Ready != 1);
 
-    w.host->closeSplashAndSelection();
-    w.host->setBattleTimer(BattleTimer::Timer1, true);
-    w.host->setBattleTimer(BattleTimer::Timer2, true);
+    w.screens->closeSplashAndSelection();
+    w.screens->setBattleTimer(BattleTimer::Timer1, true);
+    w.screens->setBattleTimer(BattleTimer::Timer2, true);
 
     // Panels in the bottom-left and top-right corners, each ship beside the far side of
     // its panel. The sprites have no picture yet, so they are placed by their empty size.
@@ -46,7 +46,7 @@ void StartRound(World& w) {
     for (PlayerState* p : {&p1, &p2}) p->BasePower = p->Power;
     for (PlayerState* p : {&p1, &p2}) p->Vel = 0;
 
-    w.host->runGameLoop();
+    w.screens->runGameLoop();
 }
 
 }  // namespace korvane

@@ -1,6 +1,8 @@
 #pragma once
+#include "battle/battle_events.h"
 #include "battle/battle_model.h"
 #include "battle/host.h"
+#include "battle/screen_flow.h"
 #include "battle/state.h"
 
 #include <array>
@@ -9,7 +11,8 @@
 namespace korvane {
 
 // Everything the rules read and write: the program-wide records, the catalogue, the
-// battle screen's objects for the round in play, and the host that stands for the platform.
+// battle screen's objects for the round in play, the host that stands for the platform's
+// services, where the rules' events go, and the flow of the screens.
 struct World {
     GameState game;
     std::array<PlayerState, 2> players;
@@ -18,6 +21,8 @@ struct World {
     // still on the stack when the window is closed keeps working on a live (closed) model.
     std::shared_ptr<BattleModel> screen = std::make_shared<BattleModel>();
     Host* host = nullptr;
+    BattleEvents* events = nullptr;
+    ScreenFlow* screens = nullptr;
     // The catalogue entries the round is played with, as Play! launched it. A destruction
     // marks these lost: the players' ShipIdx can move on when the selection screen returns
     // while the second of two destructions in one tick is still running.

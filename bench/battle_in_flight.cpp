@@ -12,6 +12,8 @@ constexpr int kWarmUpTicks = 20;  // long enough for pulses and missiles to be u
 
 BattleInFlight::BattleInFlight(float W, float H, const PictureSource& pictures, const MissilePictures& missiles) {
     world_.host = &host_;
+    world_.events = &host_;
+    world_.screens = &host_;
     fillCatalogue(world_.catalogue, world_.game);
     for (Side side : kBothSides) world_.player(side).ShipIdx = 0;
     LaunchRound(world_, pictures(shipPictureName(world_.catalogue, 0, Side::One)),

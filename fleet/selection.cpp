@@ -91,7 +91,7 @@ void StepChoice(World& w, SelectionModel& s, Side side, int direction, const Pic
     const int entry = entryOf(w, side);
     panel.choice = load(shipPictureName(w.catalogue, entry, side));
     centreChoice(panel);
-    w.host->playSound(w.catalogue.ShipSound.at(static_cast<std::size_t>(entry)));
+    w.events->report({BattleEventKind::ShipPresented, side, w.catalogue.ShipSound.at(static_cast<std::size_t>(entry))});
 }
 
 void RefreshInfo(World& w, SelectionModel& s) {

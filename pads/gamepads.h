@@ -1,7 +1,7 @@
 #pragma once
 #include "pads/pad_actions.h"
 #include "pads/pad_seats.h"
-#include "pads/ship_watch.h"
+#include "pads/jolt_tally.h"
 
 #include <array>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/battle_model.h"
-#include "battle/host.h"
+#include "battle/screen_flow.h"
 #include "screens/battle_painter.h"
 #include "screens/paced_ticker.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "battle/screen_flow.h"
+
 #include <functional>
 
 class QWidget;
@@ -8,9 +10,10 @@ namespace korvane {
 struct World;
 
 // What a window may ask of the program that owns every window: the world of the rules, the
-// other screens, the end of the game, and a guard around code of the rules run from a Qt
-// event. The program implements it; a window never needs to know more of the program.
-class ScreenDirector {
+// other screens (by the same flow the rules move through, and the windows' own steps), the end
+// of the game, and a guard around code of the rules run from a Qt event. The program implements
+// it; a window never needs to know more of the program.
+class ScreenDirector : public ScreenFlow {
 public:
     virtual World& world() = 0;
     // True once the program is ending: no further event of the game may run.
@@ -22,12 +25,10 @@ public:
     // of the program; coming back from another application is not one.
     virtual bool isActivation(QWidget* window) = 0;
 
-    // Creates the selection screen unless it exists and shows it; if it is already shown,
-    // its activation steps run again.
-    virtual void showSelection() = 0;
+    // The splash screen's time is up: the selection screen takes its place.
+    virtual void endSplash() = 0;
     virtual void openHelp() = 0;
     virtual void launchRound() = 0;  // Play!
-    virtual void closeSplash() = 0;
     virtual void closeHelp() = 0;
     // Ends the program at once with this status.
     virtual void quit(int status) = 0;

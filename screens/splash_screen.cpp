@@ -77,10 +77,7 @@ SplashScreen::SplashScreen(ScreenDirector& director, SoundPlayer& sound, std::ch
 }
 
 void SplashScreen::timeUp() {
-    director_.runGuarded([this] {
-        director_.showSelection();
-        director_.closeSplash();
-    });
+    director_.runGuarded([this] { director_.endSplash(); });
 }
 
 bool SplashScreen::event(QEvent* event) {

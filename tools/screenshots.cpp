@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
 
     Program program;
-    program.showSelection();
+    program.showSelectionScreen();
     SelectionScreen* selection = program.selection();
     if (!selection) return 1;
     QApplication::setActiveWindow(selection);

@@ -1,8 +1,8 @@
-// The pads' plain records: readings to actions, seats, held keys and the ship watch.
+// The pads' plain records: readings to actions, seats, held keys and the jolt tally.
 #include "battle/controls.h"
 #include "pads/held_keys.h"
+#include "pads/jolt_tally.h"
 #include "pads/pad_seats.h"
-#include "pads/ship_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -104,31 +104,27 @@ TEST(PadSeats, SeatsGoByOrderOfConnectionAndAWaitingPadTakesTheSeatThatFrees) {
     EXPECT_EQ(seats.seatOf(7), 1);
 }
 
-TEST(ShipWatch, HitsTakeShieldOrHullAndADestructionIsToldOnce) {
-    std::array<PlayerState, 2> players{};
-    for (PlayerState& p : players) {
-        p.Hull = 750;
-        p.Shield = 1500;
-    }
-    ShipWatch watch;
+TEST(JoltTally, AHitIsToldOnceADestructionOutweighsItAndOnlyHitsCount) {
     using Jolts = std::array<Jolt, 2>;
+    using K = BattleEventKind;
+    JoltTally tally;
 
-    watch.before(players);
-    players[1].Shield -= 300;
-    EXPECT_EQ(watch.look(players), (Jolts{Jolt::None, Jolt::Hit}));
-    EXPECT_EQ(watch.look(players), (Jolts{Jolt::None, Jolt::None})) << "told once";
+    tally.take({K::Hit, Side::Two, ""});
+    EXPECT_EQ(tally.look(), (Jolts{Jolt::None, Jolt::Hit}));
+    EXPECT_EQ(tally.look(), (Jolts{Jolt::None, Jolt::None})) << "told once";
 
-    players[0].Shield += 70;  // regenerating is no hit
-    watch.before(players);
-    players[0].Hull -= 225;
-    EXPECT_EQ(watch.look(players), (Jolts{Jolt::Hit, Jolt::None}));
+    for (K noJolt : {K::ShipPresented, K::Fired, K::Overloaded, K::BurnedOut, K::Struck, K::Exploding})
+        tally.take({noJolt, Side::One, "Hit.wav"});
+    EXPECT_EQ(tally.look(), (Jolts{Jolt::None, Jolt::None})) << "no hit, whatever its sound";
 
-    watch.before(players);
-    players[1].Hull = 0;
-    players[1].Shield = -250;
-    EXPECT_EQ(watch.look(players), (Jolts{Jolt::None, Jolt::Destroyed}));
-    players[1].Hull = -225;  // a pulse still in flight
-    EXPECT_EQ(watch.look(players), (Jolts{Jolt::None, Jolt::None}));
+    tally.take({K::Hit, Side::One, ""});
+    tally.take({K::Destroyed, Side::Two, "Hit.Wav"});
+    tally.take({K::Hit, Side::Two, ""});
+    EXPECT_EQ(tally.look(), (Jolts{Jolt::Hit, Jolt::Destroyed})) << "the destruction outweighs a later hit";
+
+    tally.take({K::Hit, Side::One, ""});
+    tally.clear();  // a new tick
+    EXPECT_EQ(tally.look(), (Jolts{Jolt::None, Jolt::None})) << "what came before the tick does not count";
 }
 
 }  // namespace

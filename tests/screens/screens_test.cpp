@@ -52,7 +52,7 @@ TEST_F(Screens, SelectionLabelsFillFromTheRefreshAndFollowNext) {
 // late, the ship pictures are centred in their boxes from the first look: the screen centres
 // them as it is shown, and its activation puts them where they already are.
 TEST_F(Screens, TheShipPicturesAreCentredInTheirBoxesFromTheFirstLookBeforeAnyActivation) {
-    program_->showSelection();  // shown; the window system's activation comes by the event loop
+    program_->showSelectionScreen();  // shown; the window system's activation comes by the event loop
     SelectionScreen* selection = program_->selection();
     ASSERT_NE(selection, nullptr);
     ASSERT_FALSE(selection->isActiveWindow()) << "activated as it was shown: nothing left to compare";

@@ -16,14 +16,8 @@ class QuickPauses : public Host {
 public:
     explicit QuickPauses(Host& inner) : inner_(inner) {}
     void deliverEvents() override { inner_.deliverEvents(); }
-    void playSound(std::string_view file) override { inner_.playSound(file); }
     void pause(std::chrono::microseconds) override {}
     double timeOfDay() override { return inner_.timeOfDay(); }
-    void setBattleTimer(BattleTimer timer, bool on) override { inner_.setBattleTimer(timer, on); }
-    void closeSplashAndSelection() override { inner_.closeSplashAndSelection(); }
-    void closeBattleScreen() override { inner_.closeBattleScreen(); }
-    void showSelectionScreen() override { inner_.showSelectionScreen(); }
-    void runGameLoop() override { inner_.runGameLoop(); }
 
 private:
     Host& inner_;

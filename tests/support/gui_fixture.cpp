@@ -64,7 +64,7 @@ void GuiTest::activate(QWidget* window) {
 }
 
 SelectionScreen& GuiTest::openSelection() {
-    program_->showSelection();
+    program_->showSelectionScreen();
     SelectionScreen* selection = program_->selection();
     EXPECT_NE(selection, nullptr);
     activate(selection);

@@ -8,7 +8,11 @@
 
 namespace korvane::testing {
 
-ScriptHost::ScriptHost(World& world) : world_(world) { world_.host = this; }
+ScriptHost::ScriptHost(World& world) : world_(world) {
+    world_.host = this;
+    world_.events = this;
+    world_.screens = this;
+}
 
 void ScriptHost::at(int tick, std::function<void()> action) { script_.emplace(tick, std::move(action)); }
 

@@ -9,11 +9,11 @@
 
 namespace korvane::testing {
 
-// The tests' host: a script of what happens at which tick, and a record of everything
-// the rules asked of the platform. Ticks count from 1; tick n's actions run in the
+// The tests' host and screens: a script of what happens at which tick, and a record of
+// everything the rules asked of the platform and of the screens. Ticks count from 1; tick n's actions run in the
 // delivery of events that opens tick n. The timers fire by tick count while they are on
 // (every 30 and 60 ticks, as at 60 ticks a second), or never when their period is 0.
-class ScriptHost : public Host {
+class ScriptHost : public Host, public BattleEvents, public ScreenFlow {
 public:
     explicit ScriptHost(World& world);
 
@@ -32,7 +32,14 @@ public:
     std::function<void()> onDeliver;  // at every delivery of events, after the script's actions
 
     // What the rules did.
-    std::vector<std::string> sounds;
+    std::vector<std::string> sounds;  // the sounds of the events, in order
+    struct Told {
+        BattleEventKind kind;
+        Side side;
+        std::string sound;
+        bool operator==(const Told&) const = default;
+    };
+    std::vector<Told> events;
     std::vector<std::string> screenEvents;
     std::chrono::microseconds paused{0};
     std::vector<std::chrono::microseconds> pauses;  // each pause, in order
@@ -42,9 +49,11 @@ public:
     bool timedOut = false;
 
     void deliverEvents() override;
-    void playSound(std::string_view file) override {
-        sounds.emplace_back(file);
-        if (onSound) onSound(file);
+    void report(const BattleEvent& event) override {
+        events.push_back({event.kind, event.side, std::string(event.sound)});
+        if (event.sound.empty()) return;
+        sounds.emplace_back(event.sound);
+        if (onSound) onSound(event.sound);
     }
     void pause(std::chrono::microseconds length) override {
         paused += length;
