@@ -114,7 +114,7 @@ void startSdlWithoutBuses() {
 
 }  // namespace
 
-DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait) {
+void settleDesktopBuses(std::chrono::milliseconds wait) {
     const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const std::string session = sessionBusAddress();
     const std::string givenAddress = given ? given : "";
@@ -122,35 +122,29 @@ DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait) {
     // Nothing of the game goes to the system bus.
     setenv("DBUS_SYSTEM_BUS_ADDRESS", kNoBus, 1);
 
-    DesktopBuses found;
+    // A player who names the way to the screen reader (AT_SPI_BUS_ADDRESS) needs no session bus.
     const char* ownBus = std::getenv("AT_SPI_BUS_ADDRESS");
-    if (ownBus && *ownBus) {
-        found.accessibilityBus = ownBus;  // the player's own way to the screen reader
-    } else if (!session.empty()) {
-        // As Qt's bridge does, the setting turns accessibility on without a screen reader.
-        found.screenReader =
-            std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr || screenReaderAnswers(session, wait);
-    }
+    // As Qt's bridge does, the setting turns accessibility on without a screen reader.
+    const bool screenReader = !(ownBus && *ownBus) && !session.empty() &&
+        (std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr || screenReaderAnswers(session, wait));
     // Only a screen reader's player has Qt go to the session bus, for its accessibility
     // bridge; everyone else's game is off it for good.
     // Qt reaches the bus through the game's watchdog, which gives up on a bus that stops
     // answering; only an address the watchdog cannot relay goes to Qt as it is.
-    if (found.screenReader) {
-        found.accessibilityBus = watchedBusAddress(session);
-        if (!found.accessibilityBus.empty())
-            setenv("DBUS_SESSION_BUS_ADDRESS", found.accessibilityBus.c_str(), 1);
+    if (screenReader) {
+        const std::string relay = watchedBusAddress(session);
+        if (!relay.empty())
+            setenv("DBUS_SESSION_BUS_ADDRESS", relay.c_str(), 1);
         else if (given)
             setenv("DBUS_SESSION_BUS_ADDRESS", givenAddress.c_str(), 1);
         else
             unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        if (found.accessibilityBus.empty()) found.accessibilityBus = session;
     } else {
         // Qt 6.8 and later ask the desktop's portal for its colours on the session bus as they
         // start; off the bus no answer can come, and what Qt keeps waiting for one is left
         // over when the program ends (the sanitizer build reports it as leaked).
         setenv("QT_NO_XDG_DESKTOP_PORTAL", "1", 0);
     }
-    return found;
 }
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #pragma once
 #include <chrono>
-#include <string>
 
 namespace korvane {
 
@@ -13,15 +12,12 @@ namespace korvane {
 // and then goes without D-Bus for the whole run), and Qt off both unless a screen reader is
 // on: the game asks the session bus that itself, before Qt starts, on a thread of its own and
 // by a private connection that takes none of libdbus's process-wide locks.
-struct DesktopBuses {
-    bool screenReader = false;     // the desktop said a screen reader is on, in time
-    std::string accessibilityBus;  // where Qt's bridge goes; empty: nowhere
-};
-
+// Everything it settles, it settles in the environment the libraries read as they start.
+//
 // Must run before anything else of the game uses libdbus or SDL. Waits at most `wait` for the
 // session bus's answer; a bus that does not answer in time is left behind with its question,
 // and the game goes without accessibility.
-DesktopBuses settleDesktopBuses(std::chrono::milliseconds wait = std::chrono::milliseconds(1000));
+void settleDesktopBuses(std::chrono::milliseconds wait = std::chrono::milliseconds(1000));
 
 // The address that settleDesktopBuses leaves the libraries for a bus they go without.
 inline constexpr const char* kNoBus = "disabled:";
