@@ -68,7 +68,8 @@ foreach(size IN LISTS KORVANE_ICON_SIZES)
 endforeach()
 
 # The game's web page, for the software centres. It has none yet, and a made-up one would send
-# players to a stranger's site; AppStream 1.0 warns while it is missing.
+# players to a stranger's site; AppStream 1.0 warns while it is missing (lintian with it), and
+# that one warning is all the install tests allow. The package takes debian/control's Homepage.
 set(KORVANE_HOMEPAGE "" CACHE STRING "The game's web page, named in its AppStream metadata")
 if(KORVANE_HOMEPAGE)
   set(KORVANE_METAINFO_HOMEPAGE "\n  <url type=\"homepage\">${KORVANE_HOMEPAGE}</url>")

@@ -3,7 +3,7 @@
 # entry and the metadata valid, each icon a PNG of its size, the manual page clean; then make
 # uninstall, which takes all of it away, and the folders the installation made, but leaves
 # what was there before.
-# Usage: install_tree.sh BUILD_DIR GAME_DIR SCRATCH_DIR
+# Usage: install_tree.sh BUILD_DIR GAME_DIR SCRATCH_DIR (KORVANE_HOMEPAGE: the build's web page)
 source "$(dirname "$0")/installed_tree_lib.sh"
 build=$1 game=$2 scratch=$3
 prefix=/usr/local
@@ -29,7 +29,7 @@ DESTDIR="$scratch/root" cmake --install "$build" --prefix "$prefix" >"$scratch/i
 tree_check_paths "$scratch/root" "$prefix"
 tree_check_data "$scratch/root" "$prefix" "$game"
 tree_check_desktop_entry "$scratch/root" "$prefix"
-tree_check_metainfo "$scratch/root" "$prefix"
+tree_check_metainfo "$scratch/root" "$prefix" "${KORVANE_HOMEPAGE:-}"
 tree_check_icons "$scratch/root" "$prefix"
 tree_check_manual "$scratch/root" "$prefix"
 tree_check_copyright "$scratch/root" "$prefix"

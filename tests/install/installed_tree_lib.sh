@@ -86,15 +86,33 @@ tree_check_desktop_entry() {
         tree_fail "the desktop entry's categories are not Game and ArcadeGame: $(grep '^Categories=' "$entry")"
 }
 
-# tree_check_metainfo ROOT PREFIX: the AppStream metadata validates without the network and
-# describes the menu entry of the same id.
+# tree_check_metainfo ROOT PREFIX HOMEPAGE: the AppStream metadata validates without the network
+# and describes the menu entry of the same id. HOMEPAGE is the web page the build was given, or
+# empty: a build given none names none, and the one warning AppStream 1.0 gives for that
+# (url-homepage-missing; 0.16 gives none) is all that may be said of it. Sets
+# TREE_HOMEPAGE_MISSING to yes when that warning was given.
+TREE_HOMEPAGE_MISSING=no
 tree_check_metainfo() {
-    local root=$1 prefix=$2 file out
+    local root=$1 prefix=$2 homepage=$3 file out status complaints
     file=$root$prefix/share/metainfo/$APP_ID.metainfo.xml
     [ -f "$file" ] || { tree_fail "no metadata $file"; return; }
     out=$(appstreamcli validate --no-net --pedantic "$file" 2>&1)
-    if [ $? -eq 0 ] && ! grep -qE '^[EW]:' <<<"$out"; then
-        tree_ok "appstreamcli validate --no-net passes: $(tr '\n' ' ' <<<"$out")"
+    status=$?
+    complaints=$(grep -E '^[EW]:' <<<"$out")
+    if [ -n "$homepage" ]; then
+        grep -qF "<url type=\"homepage\">$homepage</url>" "$file" ||
+            tree_fail "the metadata does not name the homepage the build was given, $homepage"
+    elif grep -q '<url type="homepage">' "$file"; then
+        tree_fail "the metadata names a homepage the build was not given: $(grep '<url type="homepage">' "$file")"
+    elif grep -qE '^W: [^ ]+ url-homepage-missing$' <<<"$complaints"; then
+        TREE_HOMEPAGE_MISSING=yes
+        complaints=$(grep -vE '^W: [^ ]+ url-homepage-missing$' <<<"$complaints")
+        status=0
+    fi
+    if [ "$status" -eq 0 ] && [ -z "$complaints" ]; then
+        local but=""
+        [ "$TREE_HOMEPAGE_MISSING" = yes ] && but=" but for the homepage the build was not given"
+        tree_ok "appstreamcli validate --no-net passes$but: $(tr '\n' ' ' <<<"$out")"
     else
         tree_fail "appstreamcli validate --no-net: $out"
     fi

@@ -16,7 +16,8 @@ program=$root/usr/lib/games/korvane/korvane
 tree_check_paths "$root" /usr
 tree_check_data "$root" /usr "$game"
 tree_check_desktop_entry "$root" /usr
-tree_check_metainfo "$root" /usr
+# debian/rules gives the build the Homepage of debian/control, when it names one.
+tree_check_metainfo "$root" /usr "$(dpkg-deb -f "$deb" Homepage)"
 tree_check_icons "$root" /usr
 tree_check_manual "$root" /usr
 tree_check_copyright "$root" /usr
@@ -87,16 +88,23 @@ if ! command -v lintian >/dev/null; then
 elif [ -z "$changes" ]; then
     tree_fail "no .changes beside the packages in $out/dpkg"
 else
+    # lintian runs AppStream's validator too: with no homepage given, its one warning is the
+    # one the metadata's own check above allowed.
+    homepage_warning="-"
+    [ "$TREE_HOMEPAGE_MISSING" = yes ] &&
+        homepage_warning='W: korvane: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree".'
     report=$(lintian --pedantic --display-info "$changes" 2>&1 | grep -v 'running with root privileges')
     printf 'lintian --pedantic --display-info %s:\n%s\n' "$(basename "$changes")" "${report:-(nothing to report)}"
     if ! grep -q 'korvane-dbgsym' "$changes"; then
         tree_fail "$(basename "$changes") does not list the -dbgsym package"
-    elif grep -qE '^[EW]:' <<<"$report"; then
+    elif grep -E '^[EW]:' <<<"$report" | grep -qvxF "$homepage_warning"; then
         tree_fail "lintian reports errors or warnings"
     elif grep -qE ': (hardening-[a-z-]+|binary-has-unneeded-section) ' <<<"$report"; then
         tree_fail "lintian notes missing hardening or an unneeded section"
     else
-        tree_ok "lintian --pedantic reports no error, no warning and no note on hardening on both packages"
+        but=""
+        grep -qxF "$homepage_warning" <<<"$report" && but=" but the missing homepage's"
+        tree_ok "lintian --pedantic reports no error, no warning$but and no note on hardening on both packages"
     fi
 fi
 tree_finish
