@@ -4,7 +4,7 @@
 # kwin is driven through its own means, as a desktop's tools drive it: its scripting over its
 # private D-Bus session lists the windows and closes them (closeWindow sends the client the
 # same xdg_toplevel close as Alt+F4 and the title bar's button), and its fake-input protocol
-# moves the pointer and clicks (kwin_fake_input, built with the tests).
+# presses keys (kwin_fake_input, built with the tests).
 
 KWIN_FAKE_INPUT=${KWIN_FAKE_INPUT:-}
 KWIN_BUS=""
@@ -99,5 +99,7 @@ for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID && $KWIN_CAPTION 
 
 kwin_input() { env -u DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/xdg" WAYLAND_DISPLAY="$E2E_WAYLAND" "$KWIN_FAKE_INPUT" "$@"; }
 
-# A left click at point ($1, $2) of the window found last by kwin_wait_window.
-kwin_click() { kwin_input move $((KW_X + $1)) $((KW_Y + $2)) sleep 100 click; }
+# Presses and lets go of the key with Linux input code $1 (linux/input-event-codes.h) in the
+# window that has the keyboard.
+KWIN_KEY_ENTER=28
+kwin_key() { kwin_input key "$1"; }
