@@ -12,6 +12,11 @@ KWIN_BUS=""
 KWIN_CAPTION="cs[i].caption.replace(/ <[0-9]+>$/, '')"
 # KWin 6 lists its windows with windowList(), KWin 5 with clientList().
 KWIN_WINDOWS="(workspace.windowList ? workspace.windowList() : workspace.clientList())"
+# A window's inside, so that the game's own sizes are what is compared whether kwin draws a
+# title bar around it or not: under KWin 6 with Breeze installed the selection screen's frame
+# is 547 x 386 around its 545 x 349. KWin 5 gives its scripts no clientGeometry; there the frame
+# is taken, which under the tests' KWin 5 (no decoration theme) is the inside.
+KWIN_INSIDE="(cs[i].clientGeometry || cs[i].frameGeometry)"
 
 e2e_start_kwin_wayland() {
     local i
@@ -64,7 +69,7 @@ kwin_windows() {
     local mark
     mark=list$(date +%s%N)
     kwin_script "var cs = $KWIN_WINDOWS;
-for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID) { var g = cs[i].frameGeometry;
+for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID) { var g = $KWIN_INSIDE;
   print('$mark ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height + ' ' + $KWIN_CAPTION); }
 print('$mark end');" || return 1
     local i
