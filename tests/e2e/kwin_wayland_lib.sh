@@ -4,7 +4,7 @@
 # kwin is driven through its own means, as a desktop's tools drive it: its scripting over its
 # private D-Bus session lists the windows and closes them (closeWindow sends the client the
 # same xdg_toplevel close as Alt+F4 and the title bar's button), and its fake-input protocol
-# moves the pointer and clicks (kwin_fake_input, built with the tests).
+# presses keys (kwin_fake_input, built with the tests).
 
 KWIN_FAKE_INPUT=${KWIN_FAKE_INPUT:-}
 KWIN_BUS=""
@@ -12,6 +12,11 @@ KWIN_BUS=""
 KWIN_CAPTION="cs[i].caption.replace(/ <[0-9]+>$/, '')"
 # KWin 6 lists its windows with windowList(), KWin 5 with clientList().
 KWIN_WINDOWS="(workspace.windowList ? workspace.windowList() : workspace.clientList())"
+# A window's inside, so that the game's own sizes are what is compared whether kwin draws a
+# title bar around it or not: under KWin 6 with Breeze installed the selection screen's frame
+# is 547 x 386 around its 545 x 349. KWin 5 gives its scripts no clientGeometry; there the frame
+# is taken, which under the tests' KWin 5 (no decoration theme) is the inside.
+KWIN_INSIDE="(cs[i].clientGeometry || cs[i].frameGeometry)"
 
 e2e_start_kwin_wayland() {
     local i
@@ -64,7 +69,7 @@ kwin_windows() {
     local mark
     mark=list$(date +%s%N)
     kwin_script "var cs = $KWIN_WINDOWS;
-for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID) { var g = cs[i].frameGeometry;
+for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID) { var g = $KWIN_INSIDE;
   print('$mark ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height + ' ' + $KWIN_CAPTION); }
 print('$mark end');" || return 1
     local i
@@ -99,5 +104,7 @@ for (var i = 0; i < cs.length; i++) if (cs[i].pid == $GAME_PID && $KWIN_CAPTION 
 
 kwin_input() { env -u DISPLAY XDG_RUNTIME_DIR="$E2E_WORK/xdg" WAYLAND_DISPLAY="$E2E_WAYLAND" "$KWIN_FAKE_INPUT" "$@"; }
 
-# A left click at point ($1, $2) of the window found last by kwin_wait_window.
-kwin_click() { kwin_input move $((KW_X + $1)) $((KW_Y + $2)) sleep 100 click; }
+# Presses and lets go of the key with Linux input code $1 (linux/input-event-codes.h) in the
+# window that has the keyboard.
+KWIN_KEY_ENTER=28
+kwin_key() { kwin_input key "$1"; }

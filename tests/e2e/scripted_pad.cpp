@@ -12,6 +12,10 @@
 
 #include <QCoreApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,26 +26,41 @@ namespace korvane::testing {
 
 namespace {
 
+// One line of the script, given to the pad.
+void obey(SDL_Joystick* pad, const std::string& line) {
+    char verb[16] = {}, name[32] = {};
+    int value = 0;
+    const int read = std::sscanf(line.c_str(), "%15s %31s %d", verb, name, &value);
+    if (read >= 2 && (!std::strcmp(verb, "down") || !std::strcmp(verb, "up"))) {
+        const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name);
+        if (b != SDL_CONTROLLER_BUTTON_INVALID) SDL_JoystickSetVirtualButton(pad, b, verb[0] == 'd' ? 1 : 0);
+    } else if (read == 3 && !std::strcmp(verb, "axis")) {
+        const SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(name);
+        if (a != SDL_CONTROLLER_AXIS_INVALID) SDL_JoystickSetVirtualAxis(pad, a, static_cast<Sint16>(value));
+    }
+}
+
+// The pipe is read with plain read(2), not through a stdio stream: the reader spends its life
+// waiting inside the read, and a stdio stream holds its lock while it waits there. glibc 2.41
+// (Debian 13) takes every stream's lock to flush it at exit, so the program's exit would wait
+// for the script's next line for ever.
 void follow(SDL_Joystick* pad, const char* path) {
-    std::FILE* script = std::fopen(path, "r");
-    if (!script) {
+    const int script = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (script < 0) {
         std::fprintf(stderr, "scripted pad: cannot read %s\n", path);
         return;
     }
-    char line[128];
-    while (std::fgets(line, sizeof line, script)) {
-        char verb[16] = {}, name[32] = {};
-        int value = 0;
-        const int read = std::sscanf(line, "%15s %31s %d", verb, name, &value);
-        if (read >= 2 && (!std::strcmp(verb, "down") || !std::strcmp(verb, "up"))) {
-            const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name);
-            if (b != SDL_CONTROLLER_BUTTON_INVALID) SDL_JoystickSetVirtualButton(pad, b, verb[0] == 'd' ? 1 : 0);
-        } else if (read == 3 && !std::strcmp(verb, "axis")) {
-            const SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(name);
-            if (a != SDL_CONTROLLER_AXIS_INVALID) SDL_JoystickSetVirtualAxis(pad, a, static_cast<Sint16>(value));
-        }
+    std::string pending;
+    char chunk[256];
+    for (;;) {
+        const ssize_t got = ::read(script, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        pending.append(chunk, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+            obey(pad, pending.substr(0, end));
     }
-    std::fclose(script);
+    ::close(script);
 }
 
 class ScriptedPad : public PadWatcher {

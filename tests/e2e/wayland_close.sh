@@ -29,7 +29,11 @@ close_and_expect_end "selection screen" "Ship Selection Screen"
 e2e_start_game
 kwin_wait_window '^Ship Selection Screen$' 12 545 349 || e2e_abort "no selection screen: $(kwin_windows | tr '\n' ';')"
 sleep 0.5
-kwin_click "${SEL_PLAY[@]}" || e2e_abort "kwin took no fake input"
+# Return on Play!, where the focus begins, as a player at the keyboard starts a round. Not a
+# click: KWin 6 with no window decoration installed has Qt draw the title bar, and Qt 6.8 fits
+# it inside the size kwin already gave the window: the selection screen's inside comes out
+# 539 x 316, and of Play! (rows 312 to 336) only the top 4 rows are left to click.
+kwin_key "$KWIN_KEY_ENTER" || e2e_abort "kwin took no fake input"
 kwin_wait_window '^Korvane$' 6 || e2e_abort "Play! opened no battle screen: $(kwin_windows | tr '\n' ';')"
 e2e_log "battle screen: ${KW_W}x${KW_H} at ($KW_X,$KW_Y)"
 sleep 1
