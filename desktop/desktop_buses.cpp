@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace korvane {
@@ -58,22 +60,35 @@ Message methodCall(const char* service, const char* path, const char* interface,
     return Message(dbus_message_new_method_call(service, path, interface, method));
 }
 
+// The desktop's word for a screen reader: ScreenReaderEnabled where the accessibility bus
+// has it; at-spi2-core 2.61 and later have only IsEnabled, which is true while an assistive
+// technology listens for the applications' events, as a screen reader does.
 bool screenReaderOn(DBusConnection* connection, Clock::time_point deadline) {
-    Message get = methodCall(kA11yService, kA11yPath, DBUS_INTERFACE_PROPERTIES, "Get");
+    Message getAll = methodCall(kA11yService, kA11yPath, DBUS_INTERFACE_PROPERTIES, "GetAll");
     const char* interface = "org.a11y.Status";
-    const char* property = "ScreenReaderEnabled";
-    if (!get.m || !dbus_message_append_args(get.m, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property,
-                                            DBUS_TYPE_INVALID))
+    if (!getAll.m || !dbus_message_append_args(getAll.m, DBUS_TYPE_STRING, &interface, DBUS_TYPE_INVALID)) return false;
+    const Message reply = call(connection, getAll, deadline);
+    DBusMessageIter iter, entries;
+    if (!reply.m || !dbus_message_iter_init(reply.m, &iter) || dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_ARRAY)
         return false;
-    const Message reply = call(connection, get, deadline);
-    DBusMessageIter iter, value;
-    if (!reply.m || !dbus_message_iter_init(reply.m, &iter) || dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_VARIANT)
-        return false;
-    dbus_message_iter_recurse(&iter, &value);
-    if (dbus_message_iter_get_arg_type(&value) != DBUS_TYPE_BOOLEAN) return false;
-    dbus_bool_t on = FALSE;
-    dbus_message_iter_get_basic(&value, &on);
-    return on;
+    std::optional<bool> screenReaderEnabled, isEnabled;
+    for (dbus_message_iter_recurse(&iter, &entries); dbus_message_iter_get_arg_type(&entries) == DBUS_TYPE_DICT_ENTRY;
+         dbus_message_iter_next(&entries)) {
+        DBusMessageIter entry, variant;
+        dbus_message_iter_recurse(&entries, &entry);
+        if (dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_STRING) continue;
+        const char* name = nullptr;
+        dbus_message_iter_get_basic(&entry, &name);
+        if (!dbus_message_iter_next(&entry) || dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_VARIANT) continue;
+        dbus_message_iter_recurse(&entry, &variant);
+        if (dbus_message_iter_get_arg_type(&variant) != DBUS_TYPE_BOOLEAN) continue;
+        dbus_bool_t value = FALSE;
+        dbus_message_iter_get_basic(&variant, &value);
+        const std::string_view property(name);
+        if (property == "ScreenReaderEnabled") screenReaderEnabled = value;
+        if (property == "IsEnabled") isEnabled = value;
+    }
+    return screenReaderEnabled.value_or(isEnabled.value_or(false));
 }
 
 // Asks as a screen reader's desktop would be asked. The connection is private and its hello

@@ -28,6 +28,8 @@ test_packages=(
   openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11 at-spi2-core
   weston xwayland locales
   pulseaudio pulseaudio-utils sox python3 python3-numpy
+  # a screen reader's stand-in on the accessibility bus (tests/e2e/screen_reader.py)
+  python3-gi
   # PipeWire with its session manager and PulseAudio server, run privately by the sound
   # tests and the bench (tests/support/pipewire_server.sh), as most desktops play today
   pipewire wireplumber pipewire-pulse

@@ -64,6 +64,11 @@ constexpr auto kRetryEvery = std::chrono::seconds(2);
 constexpr auto kRetryAfterChange = std::chrono::seconds(10);
 constexpr auto kRetryAnywayEvery = std::chrono::seconds(60);
 constexpr auto kRestAfter = std::chrono::seconds(5);
+// SDL 2 tells of a lost device from its own audio thread as it happens; SDL 3 (which SDL 2's
+// name stands for on newer systems) tells only as its events are pumped. While the device is
+// open the thread pumps them itself, at least this often, so that sound comes back after a
+// sound server's restart whether or not anything else in the program pumps them.
+constexpr auto kLookForLossEvery = std::chrono::seconds(1);
 // At the end, how long the program waits for the thread before going without it: a device
 // stuck in a stalled server must not hold the program's exit.
 constexpr auto kExitWait = std::chrono::milliseconds(250);
@@ -321,6 +326,7 @@ public:
         quietenAlsa();
         tryToOpen();  // at once: the first sound of the game comes with its first window
         while (waitForWork()) {
+            if (state_ == State::Open) hearOfLoss();
             if (lost_) {
                 device_.close();
                 setOpen(false);
@@ -357,9 +363,12 @@ private:
                    shared_->holdOpen != holdOpen_ || shared_->heldBack;
         };
         switch (state_) {
-        case State::Open:
-            shared_->wake.wait_until(hold, growQueue_ ? Clock::now() + kQuietLook : lastSound_ + kRestAfter, ready);
+        case State::Open: {
+            const auto now = Clock::now();
+            const auto until = growQueue_ ? now + kQuietLook : std::min(lastSound_ + kRestAfter, now + kLookForLossEvery);
+            shared_->wake.wait_until(hold, until, ready);
             break;
+        }
         case State::Resting: shared_->wake.wait(hold, ready); break;
         case State::Unavailable: shared_->wake.wait_until(hold, nextTry_, ready); break;
         }
@@ -370,6 +379,15 @@ private:
         requests_.swap(shared_->requests);
         if (files_.size() < shared_->files.size()) files_ = shared_->files;  // shares the bytes, copies nothing
         return true;
+    }
+
+    // SDL's events are pumped for the news of a lost device, which the watch takes as it
+    // passes; nothing reads the audio events from SDL's queue, so they are let go there.
+    void hearOfLoss() {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+        const std::lock_guard hold(shared_->lock);
+        if (std::exchange(shared_->deviceLost, false)) lost_ = true;
     }
 
     void tryAgain() {

@@ -85,7 +85,9 @@ close_and_expect_exit() {
 }
 
 # The desktop's accessibility bus, as at-spi-bus-launcher gives it, on the session bus at $1:
-# sets A11Y_ADDRESS. $2 is on or off: whether a screen reader is said to be on.
+# sets A11Y_ADDRESS. $2 is on or off: whether a screen reader is on, told as this at-spi2-core
+# knows one: its ScreenReaderEnabled set where the bus has that, and from at-spi2-core 2.61
+# on, which has only IsEnabled, a screen reader's stand-in listening on the bus.
 a11y_start() {
     local launcher=/usr/libexec/at-spi-bus-launcher
     [ -x "$launcher" ] || e2e_abort "no at-spi-bus-launcher (at-spi2-core) here"
@@ -101,13 +103,31 @@ a11y_start() {
         sleep 0.1
     done
     [ -n "$A11Y_ADDRESS" ] || e2e_abort "the accessibility bus did not start"
-    [ "$2" = on ] && value=true || value=false
-    dbus-send --bus="$1" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:$value >/dev/null ||
-        e2e_abort "the screen reader could not be set $2"
     # The registry of accessible applications, started as a desktop starts it before any.
     dbus-send --bus="$A11Y_ADDRESS" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
         org.a11y.atspi.Accessible.GetChildren >/dev/null || e2e_abort "no accessibility registry"
+    [ "$2" = on ] && value=true || value=false
+    if a11y_status "$1" | grep -q '"ScreenReaderEnabled"'; then
+        dbus-send --bus="$1" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+            string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:$value >/dev/null ||
+            e2e_abort "the screen reader could not be set $2"
+        return
+    fi
+    if [ "$2" = on ]; then
+        python3 "$(dirname "$0")/screen_reader.py" "$A11Y_ADDRESS" 2>>"$E2E_WORK/a11y.log" &
+        BUS_PIDS+=("$!")
+    fi
+    for _ in $(seq 50); do
+        a11y_status "$1" | grep -A1 '"IsEnabled"' | grep -q "boolean $value" && return
+        sleep 0.1
+    done
+    e2e_abort "the accessibility bus does not say IsEnabled $value with the screen reader $2: $(a11y_status "$1" | tr -s ' \n' ' ')"
+}
+
+# The accessibility bus's status, as dbus-send prints it, from the session bus at $1.
+a11y_status() {
+    dbus-send --bus="$1" --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.GetAll \
+        string:org.a11y.Status
 }
 
 # The names the program holds on the bus at $1.

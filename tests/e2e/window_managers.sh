@@ -5,6 +5,12 @@
 # un-maximise and resize, and the window system's close that ends the program with status 0.
 # Usage: E2E_WM=NAME window_managers.sh BINARY GAME_DIR ARTIFACT_ROOT
 source "$(dirname "$0")/e2e_lib.sh"
+# Mutter 49 and later are Wayland compositors only, with no X11 mode to manage an X server's
+# windows in (its Wayland session is played by e2e_mutter_close).
+if [ "$E2E_WM" = mutter ] && ! mutter --help 2>&1 | grep -q -- '--x11'; then
+    echo "this mutter ($(mutter --version 2>/dev/null | head -n1)) has no X11 mode: skipped"
+    exit 77
+fi
 e2e_begin "window_manager_$E2E_WM" "$@"
 
 e2e_start_game
