@@ -80,13 +80,24 @@ print('$mark end');" || return 1
     sed -n "s/^js: $mark \([-0-9]* [-0-9]* [0-9]* [0-9]* .*\)$/\1/p" "$E2E_WORK/wm.log"
 }
 
+# kwin_is_inside W H WIDTH HEIGHT: a surface of W x H holds a window whose inside is WIDTH x
+# HEIGHT, on its own or with the title bar and borders Qt draws itself when kwin leaves the
+# decoration to the client (no decoration theme installed): Qt 6.11 puts those 3 px borders and
+# a 30 px title bar around the inside (the selection screen's surface is 551 x 382), where
+# Qt 6.8 fitted them inside the size it had.
+KWIN_QT_DECORATION_W=6 KWIN_QT_DECORATION_H=33
+kwin_is_inside() {
+    { [ "$1" = "$3" ] && [ "$2" = "$4" ]; } ||
+        { [ "$1" = $(($3 + KWIN_QT_DECORATION_W)) ] && [ "$2" = $(($4 + KWIN_QT_DECORATION_H)) ]; }
+}
+
 # Waits up to $2 seconds for a window whose caption matches $1 (and, optionally, of inside
 # $3 x $4); sets KW_X KW_Y KW_W KW_H.
 kwin_wait_window() {
     local pattern=$1 end=$(($(date +%s) + $2)) x y w h caption
     while :; do
         while read -r x y w h caption; do
-            if [[ "$caption" =~ $pattern ]] && { [ -z "${3:-}" ] || { [ "$w" = "$3" ] && [ "$h" = "$4" ]; }; }; then
+            if [[ "$caption" =~ $pattern ]] && { [ -z "${3:-}" ] || kwin_is_inside "$w" "$h" "$3" "$4"; }; then
                 KW_X=$x KW_Y=$y KW_W=$w KW_H=$h
                 return 0
             fi
