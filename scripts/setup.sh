@@ -32,6 +32,8 @@ test_packages=(
   # tests and the bench (tests/support/pipewire_server.sh), as most desktops play today
   pipewire wireplumber pipewire-pulse
   valgrind clang libclang-rt-dev time
+  # a clock shifted by LD_PRELOAD, as reproducibility checks run the package's tests
+  faketime
   desktop-file-utils appstream lintian devscripts mandoc groff man-db file
   libx11-dev libxcb1-dev libxdamage-dev libxfixes-dev libxtst-dev linux-perf
   # Native Wayland under kwin's virtual back end, driven through its fake input (libwayland-dev);
