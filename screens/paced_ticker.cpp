@@ -122,13 +122,15 @@ void PacedTicker::arm() {
 #ifdef Q_OS_LINUX
 bool PacedTicker::armDeadline(qint64 waitNs) {
     if (deadlineFd_ < 0) return false;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const qint64 at = now.tv_sec * 1'000'000'000LL + now.tv_nsec + waitNs;
+    // Armed relative to now, which the kernel reads itself: an absolute time would be read
+    // from clock_gettime, which a clock shifted by LD_PRELOAD (faketime, as reproducibility
+    // checks run the build's tests) moves far from the kernel's: the wake-up came months late.
+    // A relative time of zero would disarm it: one nanosecond is as good as due now.
+    const qint64 in = std::max<qint64>(1, waitNs);
     itimerspec when{};
-    when.it_value.tv_sec = static_cast<time_t>(at / 1'000'000'000LL);
-    when.it_value.tv_nsec = static_cast<long>(at % 1'000'000'000LL);
-    if (timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) return true;
+    when.it_value.tv_sec = static_cast<time_t>(in / 1'000'000'000LL);
+    when.it_value.tv_nsec = static_cast<long>(in % 1'000'000'000LL);
+    if (timerfd_settime(deadlineFd_, 0, &when, nullptr) == 0) return true;
     // One that cannot be re-armed would stay due for ever: the precise timer takes over.
     qDeleteAll(findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly));
     ::close(deadlineFd_);

@@ -10,24 +10,27 @@
 set -euo pipefail
 
 # The build half. Its build tools and libraries are the package's Build-Depends
-# (debian/control); the fonts are the faces the screens ask for.
+# (debian/control); the fonts are the faces the screens ask for. The package's build runs the
+# tests that need no display, so what they need is here too: the test library, numpy, the
+# Turkish locale's source and a shifted clock.
 build_packages=(
   build-essential cmake pkgconf debhelper
   qt6-base-dev libgl-dev qt6-wayland
   libsdl2-dev libsdl2-mixer-dev libdbus-1-dev
   fonts-dejavu-core fonts-liberation2
+  libgtest-dev libgmock-dev python3 python3-numpy locales faketime
 )
 
-# The test half: the test and bench libraries, X servers and window managers for the
+# The test half: the bench library, X servers and window managers for the
 # end-to-end tests, a sound server, the checking tools and the sanitizers' compiler.
 # libclang-rt-dev is the runtime (libFuzzer's among it) of whichever clang the release calls
 # its own, so the one name serves Debian 12, 13 and unstable alike.
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev qt6-qpa-plugins
+  libbenchmark-dev qt6-qpa-plugins
   xvfb xdotool x11-utils imagemagick wmctrl
   openbox xfwm4 metacity mutter kwin-x11 icewm fluxbox dbus dbus-x11 at-spi2-core
-  weston xwayland locales
-  pulseaudio pulseaudio-utils sox python3 python3-numpy
+  weston xwayland
+  pulseaudio pulseaudio-utils sox
   # a screen reader's stand-in on the accessibility bus (tests/e2e/screen_reader.py)
   python3-gi
   # PipeWire with its session manager and PulseAudio server, run privately by the sound

@@ -79,7 +79,9 @@ e2e_cleanup() {
     [ -n "$E2E_WM_PID" ] && e2e_is_child "$E2E_WM_PID" && e2e_kill_tree "$E2E_WM_PID"
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null
     [ -n "$E2E_WESTON_PID" ] && kill "$E2E_WESTON_PID" 2>/dev/null
-    [ -n "$E2E_WATCHDOG_PID" ] && kill -9 "$E2E_WATCHDOG_PID" 2>/dev/null
+    # Waited for at once, with its standard error closed: reaped later, bash would report its
+    # death by SIGKILL ("Killed") on the test's standard error.
+    [ -n "$E2E_WATCHDOG_PID" ] && { kill -9 "$E2E_WATCHDOG_PID"; wait "$E2E_WATCHDOG_PID"; } 2>/dev/null
     e2e_reap_children 5
     if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
         cp -f "$E2E_WORK"/run*.stdout "$E2E_WORK"/run*.stderr "$E2E_ART"/ 2>/dev/null

@@ -12,7 +12,11 @@ namespace {
 
 class ShownWindows : public QObject {
 public:
-    ShownWindows(const QString& path, QObject* parent) : QObject(parent), log_(path) { log_.open(QIODevice::Append | QIODevice::Text); }
+    ShownWindows(const QString& path, QObject* parent) : QObject(parent), log_(path) {
+        // A test that waits on this file would only see nothing come: say why instead.
+        if (!log_.open(QIODevice::Append | QIODevice::Text))
+            qWarning("KORVANE_SHOWN_WINDOWS: cannot write %s: %s", qPrintable(path), qPrintable(log_.errorString()));
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
