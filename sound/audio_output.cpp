@@ -29,7 +29,13 @@ namespace korvane {
 
 namespace {
 
-constexpr int kRate = 44100;
+// PipeWire's own rate, at which its graph runs unless told otherwise: there the buffer below is
+// one cycle of the graph at its smallest, so each cycle asks for one round of the mixer. At
+// 44100 its cycles asked for 235 or 236 frames, the mixer gave 256 only once 256 were
+// wanted, and its rounds came two at once and then 11 to 16 ms apart: longer than the server's
+// queue lasts, and so taken for the game held back, and the queue grew for nothing. PulseAudio
+// takes it as readily.
+constexpr int kRate = 48000;
 // A small buffer, so that a new sound waits behind little. What rides out a thread held back
 // by a busy machine is the sound server's queue, sized apart from the buffer
 // (kServerQueues): SDL would size it to the buffer, so that only a large buffer, which
