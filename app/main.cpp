@@ -5,7 +5,9 @@
 #include "desktop/display_choice.h"
 #include "desktop/process_limits.h"
 #include "desktop/scale_fit.h"
+#include "pads/gamepads.h"
 #include "sound/audio_output.h"
+#include "sound/sound_board.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,13 @@ int main(int argc, char** argv) {
     korvane::chooseSoundServerLatency();
     if (!korvane::chooseDisplay(argc, argv)) return 1;
     korvane::settleDesktopBuses();
+    // The sound device opens on its own thread from here on, while Qt starts, so that it is
+    // ready for the start sound the first window asks for. The environment the sound server's
+    // library reads is settled by now, and SDL's hints for the pads are set before SDL has a
+    // thread.
+    korvane::chooseGamepadHints();
+    auto sound = std::make_unique<korvane::SoundBoard>();
+    sound->preloadGameSounds();
     // Qt 6.8's wayland plugin warns of a text input's focus leaving no surface when a
     // compositor closes a window under it: its own bookkeeping, nothing a player can act on.
     // A player's own QT_LOGGING_RULES still wins over this.
@@ -58,7 +68,7 @@ int main(int argc, char** argv) {
     // The battle screen closes before the selection screen shows: a moment with no window
     // must not end the game.
     app.setQuitOnLastWindowClosed(false);
-    korvane::Program program;
+    korvane::Program program(std::move(sound));
 #ifdef KORVANE_SPLASH_MILLISECONDS
     // The tests' own build of the program (tests/CMakeLists.txt), for the tests that pass the
     // splash screen by on their way to the others; the game itself has no such setting.

@@ -23,10 +23,12 @@
 
 namespace korvane {
 
-Program::Program()
+Program::Program() : Program(std::make_unique<SoundBoard>()) {}
+
+Program::Program(std::unique_ptr<SoundBoard> sound)
     : host_(std::make_unique<QtHost>(*this)),
       pads_(std::make_unique<Gamepads>()),
-      sound_(std::make_unique<SoundBoard>()),
+      sound_(std::move(sound)),
       battleInput_(std::make_unique<BattleInput>(world_, *pads_)),
       screenPads_(new ScreenPads(*this, *pads_)),
       goneWindows_(std::make_unique<GoneWindows>([this](WId id) { windowGone(id); })) {

@@ -36,6 +36,9 @@ class Program : public QObject, public ScreenDirector {
     Q_OBJECT
 public:
     Program();
+    // The game's main() makes the sound board before the application, so that its device opens
+    // while Qt starts.
+    explicit Program(std::unique_ptr<SoundBoard> sound);
     ~Program() override;
 
     // Shows the splash screen, for its 3.5 s unless told otherwise.
@@ -95,7 +98,6 @@ private:
 
     World world_;
     std::unique_ptr<QtHost> host_;
-    // Before the sound: the pads set SDL's hints before any thread of SDL's exists.
     std::unique_ptr<Gamepads> pads_;
     std::unique_ptr<SoundBoard> sound_;
     std::unique_ptr<BattleInput> battleInput_;

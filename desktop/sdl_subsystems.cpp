@@ -49,6 +49,8 @@ void chooseAudioDrivers() {
 }
 }  // namespace
 
+std::unique_lock<std::timed_mutex> holdSdlStartsIfIdle() { return std::unique_lock(initLock(), std::try_to_lock); }
+
 SdlSubsystems::SdlSubsystems(std::uint32_t flags) : flags_(flags) {
     const std::lock_guard hold(initLock());
     SDL_SetMainReady();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <mutex>
 
 namespace korvane {
 
@@ -22,5 +23,10 @@ private:
     std::uint32_t flags_;
     bool started_ = false;
 };
+
+// SDL reads the environment as it starts. Whoever changes the environment while the game runs
+// holds this first, so that no start is reading it meanwhile; it never waits for one, and
+// holds nothing where a start is under way.
+std::unique_lock<std::timed_mutex> holdSdlStartsIfIdle();
 
 }  // namespace korvane

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -35,17 +36,19 @@ constexpr std::pair<SDL_GameControllerButton, bool PadReading::*> kButtons[] = {
     {SDL_CONTROLLER_BUTTON_BACK, &PadReading::back},
 };
 
-std::uint32_t withPadHints() {
-    // Whether a pad drives anything is the game's decision, taken from its own windows'
-    // activation: SDL draws no window and must report pads whatever window is in front.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // PlayStation pads rumble over Bluetooth only in their extended report mode.
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI_PS4_RUMBLE, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI_PS5_RUMBLE, "1");
-    return SDL_INIT_GAMECONTROLLER;
-}
-
 }  // namespace
+
+void chooseGamepadHints() {
+    static std::once_flag chosen;
+    std::call_once(chosen, [] {
+        // Whether a pad drives anything is the game's decision, taken from its own windows'
+        // activation: SDL draws no window and must report pads whatever window is in front.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // PlayStation pads rumble over Bluetooth only in their extended report mode.
+        SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI_PS4_RUMBLE, "1");
+        SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI_PS5_RUMBLE, "1");
+    });
+}
 
 // Starting SDL reaches for the desktop's D-Bus buses, and a bus that hangs holds the start
 // for as long as it hangs: the pads start on a thread of their own, and are polled once
@@ -57,12 +60,12 @@ struct Gamepads::Start {
 };
 
 Gamepads::Gamepads() : start_(std::make_shared<Start>()) {
-    // SDL's hints are not guarded against threads: they are set here, before the sound's
-    // thread or the starter exists.
-    const std::uint32_t flags = withPadHints();
+    // Done already where the game's main() has run; otherwise (a test's own pads) here, before
+    // the starter exists.
+    chooseGamepadHints();
     // With no room for the thread, the game plays without pads.
-    startThread(starter_, [start = start_, flags] {
-        start->sdl.emplace(flags);
+    startThread(starter_, [start = start_] {
+        start->sdl.emplace(SDL_INIT_GAMECONTROLLER);
         if (start->sdl->started() && gPadWatcher) gPadWatcher->padsStarted();
         start->done.store(true, std::memory_order_release);
     });

@@ -19,6 +19,11 @@ namespace korvane {
 // SDL is asked to look for new ones only a few times a second. Without SDL, or with
 // no pad, every seat holds nothing; so until SDL has started, which it does on a thread of
 // its own.
+// Sets SDL's hints for the pads, once. SDL's hints are not guarded against its threads, so the
+// game's main() calls it before anything of SDL's has a thread (the sound's start included);
+// the first Gamepads calls it too, for a program that has not.
+void chooseGamepadHints();
+
 class Gamepads {
 public:
     Gamepads();

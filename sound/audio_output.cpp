@@ -4,6 +4,8 @@
 #include "desktop/thread_start.h"
 #include "sound/sound_server_signs.h"
 
+#include <QObject>
+#include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -29,7 +31,13 @@ namespace korvane {
 
 namespace {
 
-constexpr int kRate = 44100;
+// PipeWire's own rate, at which its graph runs unless told otherwise: there the buffer below is
+// one cycle of the graph at its smallest, so each cycle asks for one round of the mixer. At
+// 44100 its cycles asked for 235 or 236 frames, the mixer gave 256 only once 256 were
+// wanted, and its rounds came two at once and then 11 to 16 ms apart: longer than the server's
+// queue lasts, and so taken for the game held back, and the queue grew for nothing. PulseAudio
+// takes it as readily.
+constexpr int kRate = 48000;
 // A small buffer, so that a new sound waits behind little. What rides out a thread held back
 // by a busy machine is the sound server's queue, sized apart from the buffer
 // (kServerQueues): SDL would size it to the buffer, so that only a large buffer, which
@@ -69,6 +77,9 @@ constexpr auto kRestAfter = std::chrono::seconds(5);
 // open the thread pumps them itself, at least this often, so that sound comes back after a
 // sound server's restart whether or not anything else in the program pumps them.
 constexpr auto kLookForLossEvery = std::chrono::seconds(1);
+// How soon the game's thread tries again to change the server queue in the environment, when
+// SDL or the sound thread was reading it.
+constexpr auto kEnvironmentRetry = std::chrono::milliseconds(10);
 // At the end, how long the program waits for the thread before going without it: a device
 // stuck in a stalled server must not hold the program's exit.
 constexpr auto kExitWait = std::chrono::milliseconds(250);
@@ -101,6 +112,13 @@ struct AudioOutput::Shared {
     std::atomic<std::int64_t> firstMixNs{0};
     std::atomic<int> queueMs{0};  // 0 while the queue is the user's, and not ours to grow
     bool heldBack = false;
+    // Held on the sound thread while SDL's audio starts or a device opens, when SDL and the
+    // sound server's library read the environment.
+    std::mutex environment;
+    // Lives on the game's thread, which changes the environment: the thread that reads it
+    // most (Qt, the pads' SDL, the rules) can then never read it meanwhile. Under `lock`;
+    // null once the AudioOutput has gone.
+    QObject* gameThread = nullptr;
 };
 
 namespace {
@@ -126,6 +144,27 @@ void quietenAlsa() {}
 std::atomic<int>& ourQueueMs() {
     static std::atomic<int> queue{0};
     return queue;
+}
+
+// On the game's thread: puts the longer server queue in the environment, which the sound
+// server's library reads as each stream connects, at a moment when neither SDL's start nor the
+// sound thread's opening of a device reads it; the sound thread opens the device again once
+// the environment says it.
+void putServerQueueInEnvironment(const std::shared_ptr<AudioOutput::Shared>& shared, QObject* gameThread, int ms) {
+    const auto starts = holdSdlStartsIfIdle();
+    const std::unique_lock opening(shared->environment, std::try_to_lock);
+    if (!starts || !opening) {
+        QTimer::singleShot(kEnvironmentRetry, gameThread,
+                           [shared, gameThread, ms] { putServerQueueInEnvironment(shared, gameThread, ms); });
+        return;
+    }
+    setenv("PULSE_LATENCY_MSEC", std::to_string(ms).c_str(), 1);
+    ourQueueMs() = ms;
+    {
+        const std::lock_guard hold(shared->lock);
+        shared->heldBack = true;  // wakes the sound thread to open the device again
+    }
+    shared->wake.notify_one();
 }
 
 void SDLCALL watchForHoldUps(void* userdata, Uint8*, int) {
@@ -365,7 +404,7 @@ private:
         switch (state_) {
         case State::Open: {
             const auto now = Clock::now();
-            const auto until = growQueue_ ? now + kQuietLook : std::min(lastSound_ + kRestAfter, now + kLookForLossEvery);
+            const auto until = waitingForQuiet() ? now + kQuietLook : std::min(lastSound_ + kRestAfter, now + kLookForLossEvery);
             shared_->wake.wait_until(hold, until, ready);
             break;
         }
@@ -403,7 +442,11 @@ private:
 
     void tryToOpen() {
         lastAttempt_ = Clock::now();
-        if (device_.open(signs_)) {
+        std::unique_lock environment(shared_->environment);
+        const bool opened = device_.open(signs_);
+        environment.unlock();
+        if (opened) {
+            takeQueueFromEnvironment();
             device_.load(files_);
             state_ = State::Open;
             readySince_ = lastSound_ = Clock::now();
@@ -442,23 +485,49 @@ private:
     }
 
     // Opens the device again with the next longer server queue, where there is one, once
-    // nothing sounds: opening it again cuts whatever plays.
+    // nothing sounds (opening it again cuts whatever plays) and the game's thread has put it
+    // in the environment.
     void growTheQueueWhenQuiet() {
-        if (!growQueue_ || Mix_Playing(-1) > 0) return;
-        growQueue_ = false;
+        if (!growQueue_) return;
         const int now = shared_->queueMs.load();
         const auto next = std::find_if(kServerQueues.begin(), kServerQueues.end(), [&](int q) { return q > now; });
-        if (now == 0 || next == kServerQueues.end()) return;
-        shared_->queueMs = *next;
-        ourQueueMs() = *next;
-        setenv("PULSE_LATENCY_MSEC", std::to_string(*next).c_str(), 1);  // read as each stream connects
-        {
-            const std::lock_guard hold(shared_->lock);
-            ++shared_->counts.queueGrowths;
+        if (now == 0 || next == kServerQueues.end()) {
+            growQueue_ = false;
+            return;
         }
+        if (!inEnvironment(*next)) {
+            if (!askedForQueue_) askForQueue(*next);
+            return;  // woken once it is there
+        }
+        if (Mix_Playing(-1) > 0) return;
         // The same device, opened again: not counted as an opening.
         device_.close(Device::Driver::Keep);
         tryToOpen();
+    }
+
+    // A device opened after the game's thread put a longer queue in the environment has it,
+    // whether it was opened again for it or after a rest.
+    void takeQueueFromEnvironment() {
+        const int queue = ourQueueMs();
+        if (shared_->queueMs == 0 || queue <= shared_->queueMs) return;
+        shared_->queueMs = queue;
+        growQueue_ = askedForQueue_ = false;
+        const std::lock_guard hold(shared_->lock);
+        ++shared_->counts.queueGrowths;
+    }
+
+    static bool inEnvironment(int queueMs) { return ourQueueMs() == queueMs; }
+    // Looked at every kQuietLook once the longer queue is in the environment.
+    bool waitingForQuiet() const { return growQueue_ && (!askedForQueue_ || ourQueueMs() > shared_->queueMs); }
+
+    void askForQueue(int ms) {
+        const std::lock_guard hold(shared_->lock);
+        if (!shared_->gameThread) return;
+        askedForQueue_ = true;
+        QObject* gameThread = shared_->gameThread;
+        QMetaObject::invokeMethod(gameThread, [shared = shared_, gameThread, ms] {
+            putServerQueueInEnvironment(shared, gameThread, ms);
+        }, Qt::QueuedConnection);
     }
 
     void restIfQuiet() {
@@ -489,6 +558,7 @@ private:
     std::deque<AudioOutput::Shared::Request> requests_;
     bool lost_ = false;
     bool growQueue_ = false;  // the mixer was held back beyond the server's queue
+    bool askedForQueue_ = false;  // the game's thread was asked to put the next one in the environment
     bool holdOpen_ = false;
 };
 
@@ -508,8 +578,10 @@ void chooseSoundServerLatency() {
     (void)chosen;
 }
 
-AudioOutput::AudioOutput(BeforeOpening beforeOpening) : shared_(std::make_shared<Shared>()) {
+AudioOutput::AudioOutput(BeforeOpening beforeOpening)
+    : shared_(std::make_shared<Shared>()), gameThread_(std::make_unique<QObject>()) {
     shared_->beforeOpening = std::move(beforeOpening);
+    shared_->gameThread = gameThread_.get();
     chooseSoundServerLatency();
     shared_->queueMs = ourQueueMs().load();  // before SDL's audio starts; done already by the game's main()
     if (!startDetachedThread([shared = shared_] { runSoundThread(shared); })) shared_->stopped = true;  // silence
@@ -517,6 +589,7 @@ AudioOutput::AudioOutput(BeforeOpening beforeOpening) : shared_(std::make_shared
 
 AudioOutput::~AudioOutput() {
     std::unique_lock hold(shared_->lock);
+    shared_->gameThread = nullptr;  // what it was asked to do goes with it
     shared_->stopping = true;
     shared_->wake.notify_one();
     // Normally done in a few milliseconds; a device stuck in a stalled server is left behind.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QObject>
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,8 @@ namespace korvane {
 // 150 ms (a stalled server): a sound heard late is worse than none. A play asked for while
 // the device is being opened is not late but early: it plays once the device is ready.
 // The sound server's queue starts short, for quick sounds, and grows for the rest of the
-// game once the mixer has been held back longer than it lasts. After a few quiet seconds
+// game once the mixer has been held back longer than it lasts (the environment, which the
+// server's library reads, is changed on the game's thread, through its event loop). After a few quiet seconds
 // the device is closed, and the next play opens it again, unless it is held open.
 class AudioOutput {
 public:
@@ -48,6 +50,9 @@ public:
 
 private:
     std::shared_ptr<Shared> shared_;
+    // Where the environment is changed when the server queue grows: the thread that made the
+    // AudioOutput, the game's, through its event loop. Without one, the queue does not grow.
+    std::unique_ptr<QObject> gameThread_;
 };
 
 // Sets the sound server's target latency for this process, unless the user has: called by

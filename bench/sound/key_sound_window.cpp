@@ -1,6 +1,7 @@
 // A bare window that plays "Fire.Wav" through the game's sound board on every press of F,
 // at the next tick of a 60 Hz clock as the battle's missile is (the key is read by the tick,
-// not by its event), and prints the monotonic time of each call. R and E do to the sound board what a round's
+// not by its event), and prints the monotonic time of each call and how often the sound
+// server's queue had grown by then. R and E do to the sound board what a round's
 // launch and end do in the game (hold its device open, and let it go). The key-to-sound measurement presses F from
 // outside and finds the sound at the sound server, so it sees the whole path the game's
 // sounds take: the X server, Qt's key delivery, the sound board and the audio stack.
@@ -50,6 +51,9 @@ private:
             sound_.play("Fire.Wav");
             const long long after = korvane::bench::MonotonicNs();
             std::printf("play %lld %lld\n", before, after - before);
+            // How often the server queue had grown by this play, for the measurement to tell
+            // the plays of the short queue from those of the long one.
+            std::printf("queue-growths %llu\n", static_cast<unsigned long long>(sound_.counts().queueGrowths));
             std::fflush(stdout);
         }
         armTick();

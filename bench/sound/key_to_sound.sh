@@ -40,5 +40,11 @@ window=$(timeout 20 xdotool search --sync --name '^Key to sound$' | head -n1)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 1
 python3 "$here/key_to_sound.py" "$presser" "$window_pid" "$prefix" "$presses" "$rounds" "$held" "$game/Fire.Wav"
+# The game's window tells how often the server queue had grown by each play: by the last play
+# before the holds, and by the end.
+if grep -q '^queue-growths' "$work/window.out"; then
+    echo "${prefix}_queue_growths_unheld=$(awk -v k=$((presses + 2 * rounds)) '/^queue-growths/ && ++n == k { print $2 }' "$work/window.out")"
+    echo "${prefix}_queue_growths=$(awk '/^queue-growths/ { g = $2 } END { print g }' "$work/window.out")"
+fi
 # Whatever the sound path said: a sound that is silent must also say nothing.
 echo "${prefix}_stderr_lines=$(wc -l <"$work/window.err")"

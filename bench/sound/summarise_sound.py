@@ -2,8 +2,8 @@
 """The key-to-sound figures of several runs (key_to_sound.sh's name=value lines, one file a
 run) as one set: the delays of all runs pooled for the minimum, median and 95th percentile,
 each with the range of the runs' own; the first sounds of rounds pooled (median, and the
-range of them all); plays broken under holds and silent presses as the median of the runs
-with their range; lines printed, summed.
+range of them all); plays broken under holds, silent presses and the server queue's growths as the median of
+the runs with their range; lines printed, summed.
 Usage: summarise_sound.py RUN_FILE..."""
 import statistics
 import sys
@@ -40,7 +40,7 @@ def main():
             if pooled:
                 print(f"{prefix}_{name}_ms={statistics.median(pooled):.1f}")
                 print(f"{prefix}_{name}_ms_range={min(pooled):.1f}–{max(pooled):.1f}")
-        for name in ("held_broken", "silent", "round_first_silent"):
+        for name in ("held_broken", "silent", "round_first_silent", "queue_growths_unheld", "queue_growths"):
             each = [int(run[f"{prefix}_{name}"]) for run in mine if f"{prefix}_{name}" in run]
             if each:
                 print(f"{prefix}_{name}={statistics.median(each):g}")

@@ -10,10 +10,15 @@
 // for starting late and how often the server's queue grew ("opens N plays N late N
 // queue-growths N"). KORVANE_SOUND_OPENING_MS makes each opening of the device take that
 // much longer, as a slow sound card or server does; KORVANE_SOUND_RING_OUT_MS gives the last
-// sound longer than a second and a half.
+// sound longer than a second and a half. Its own thread waits in an event loop, as the game's
+// does, so that the server's queue grows as it does in the game.
 #include "sound/sound_board.h"
 
 #include "bench/probes/clock.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <poll.h>
 
@@ -28,6 +33,15 @@ bool toldToStop() {
     pollfd input{0, POLLIN, 0};
     return poll(&input, 1, 0) > 0;
 }
+
+// Sleeps until then, doing meanwhile what the sound thread asks of this one.
+void waitUntil(std::chrono::steady_clock::time_point then) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(then - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(left, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,18 +50,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace std::chrono_literals;
+    QCoreApplication application(argc, argv);
     const char* opening = std::getenv("KORVANE_SOUND_OPENING_MS");
     const auto openingDelay = std::chrono::milliseconds(opening ? std::atoi(opening) : 0);
     korvane::SoundBoard board([openingDelay] { std::this_thread::sleep_for(openingDelay); });
     board.preload(argv[1]);
     if (std::getenv("KORVANE_SOUND_HOLD_OPEN")) board.holdOpen(true);
     if (!std::getenv("KORVANE_SOUND_NO_WAIT"))
-        for (int i = 0; i < 500 && !board.counts().deviceOpen; ++i) std::this_thread::sleep_for(10ms);
+        for (int i = 0; i < 500 && !board.counts().deviceOpen; ++i) waitUntil(std::chrono::steady_clock::now() + 10ms);
     const int count = std::atoi(argv[2]);
     const auto spacing = std::chrono::milliseconds(std::atoi(argv[3]));
     auto next = std::chrono::steady_clock::now();
     for (int i = 0; count == 0 ? !toldToStop() : i < count; ++i) {
-        std::this_thread::sleep_until(next);
+        waitUntil(next);
         next += spacing;
         const long long at = korvane::bench::MonotonicNs();
         board.play(argv[1]);
@@ -55,7 +70,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     const char* ringOut = std::getenv("KORVANE_SOUND_RING_OUT_MS");
-    std::this_thread::sleep_for(ringOut ? std::chrono::milliseconds(std::atoi(ringOut)) : 1500ms);
+    waitUntil(std::chrono::steady_clock::now() + (ringOut ? std::chrono::milliseconds(std::atoi(ringOut)) : 1500ms));
     const auto counts = board.counts();
     std::printf("opens %llu plays %llu late %llu queue-growths %llu\n", static_cast<unsigned long long>(counts.opens),
                 static_cast<unsigned long long>(counts.plays), static_cast<unsigned long long>(counts.late),

@@ -7,10 +7,11 @@ The killed server is tried twice: as SDL finds the server by itself, and where S
 use ALSA (whose plugin for the server would write its own complaint to standard error).
 Usage: sound_test.py CASE PLAYER GAME_FOLDER SCRATCH
        (CASE: lasting, after_silence, held_open, overlap, stalled, restart, restart_alsa, late, flapping,
-        slow_device, slow_server)"""
+        slow_device, slow_server, held_back)"""
 import contextlib
 import os
 import random
+import signal
 import struct
 import subprocess
 import sys
@@ -385,6 +386,28 @@ def slow_server(player, game, scratch):
         print(f"the first sound heard {delay:.0f} ms after the server answered, {answered - call:.1f} s after its call")
 
 
+def held_back(player, game, scratch):
+    """The game held back (stopped 40 ms, twice, as a busy machine can) longer than the server's
+    first queue lasts: the queue grows once, which the game's own thread puts in the environment
+    the server's library reads, and the sounds after it are heard whole."""
+    path = os.path.join(game, "Fire.Wav")
+    with recording(scratch) as (server, recorder):
+        play = Player(player, game, server, "Fire.Wav", 8, 700)
+        play.next_call()
+        time.sleep(1.5)  # into the stream's second second, which its watch looks at
+        for _ in range(2):
+            os.kill(play.proc.pid, signal.SIGSTOP)
+            time.sleep(0.04)
+            os.kill(play.proc.pid, signal.SIGCONT)
+            time.sleep(0.3)
+        calls = play.finish()
+        time.sleep(0.5)
+        recorder.stop()
+    check(play.board.endswith("queue-growths 1"), f"the queue did not grow once (the sound board: {play.board})")
+    for n, call in enumerate(calls[-3:]):
+        heard_whole(recorder, call, ON_TIME_MS / 1000, path, f"play {len(calls) - 2 + n} of {len(calls)}, after the growth")
+
+
 def late(player, game, scratch):
     """The game started before any server exists: sound once one comes up."""
     def none_yet(server, count):
@@ -398,7 +421,7 @@ def main():
     case, player, game, scratch = sys.argv[1:5]
     cases = {"lasting": lasting, "after_silence": after_silence, "held_open": held_open, "overlap": overlap,
              "stalled": stalled, "restart": restart, "restart_alsa": restart_alsa, "late": late,
-             "flapping": flapping, "slow_device": slow_device, "slow_server": slow_server}
+             "flapping": flapping, "slow_device": slow_device, "slow_server": slow_server, "held_back": held_back}
     cases[case](player, game, scratch)
     for failure in failures:
         print("FAILED:", failure)
