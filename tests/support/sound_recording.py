@@ -48,11 +48,13 @@ class PulseServer:
         return {"PULSE_SERVER": self.address}
 
     def start(self):
+        """Starts the server, and returns once its null sink is there to be played to."""
         self.proc = subprocess.Popen(["bash", os.path.join(HERE, self.SCRIPT), self.folder], start_new_session=True)
         env = dict(os.environ, PULSE_SERVER=self.address)
-        for _ in range(100):
-            if subprocess.run(["pactl", "info"], env=env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL).returncode == 0:
+        for _ in range(200):
+            sinks = subprocess.run(["pactl", "list", "short", "sinks"], env=env, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
+            if sinks.returncode == 0 and "korvane_null" in sinks.stdout:
                 return
             time.sleep(0.1)
         raise RuntimeError("the sound server did not start")
@@ -98,22 +100,36 @@ class Recorder(threading.Thread):
 
     def __init__(self, server):
         super().__init__(daemon=True)
-        self.proc = subprocess.Popen(
-            ["parec", "--device=korvane_null.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
-             "--channels=1", f"--latency-msec={getattr(server, 'RECORDING_LATENCY_MS', 2)}"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            env=dict(os.environ, PULSE_SERVER=server.address))
+        self.command = [
+            "parec", "--device=korvane_null.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
+            "--channels=1", f"--latency-msec={getattr(server, 'RECORDING_LATENCY_MS', 2)}"]
+        self.env = dict(os.environ, PULSE_SERVER=server.address)
         self.data = bytearray()
         self.arrivals = []  # (monotonic time, samples received by then)
         self.lock = threading.Lock()
+        self.stopping = False
+        self.proc = self._record()
         self.start()
+
+    def _record(self):
+        return subprocess.Popen(self.command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=self.env)
 
     def run(self):
         while True:
             chunk = self.proc.stdout.read1(4096)
             arrived = time.monotonic()
             if not chunk:
-                return
+                self.proc.wait()
+                self.proc.stdout.close()
+                # A server just started may not show its null sink yet (PipeWire's session
+                # manager brings it up after the server's socket): parec then ends at once, and
+                # is started again until the monitor gives samples.
+                time.sleep(0.1)
+                with self.lock:
+                    if self.arrivals or self.stopping:
+                        return
+                    self.proc = self._record()
+                continue
             with self.lock:
                 self.data += chunk
                 self.arrivals.append((arrived, len(self.data) // 2))
@@ -128,7 +144,9 @@ class Recorder(threading.Thread):
         raise RuntimeError("the monitor gives no samples")
 
     def stop(self):
-        self.proc.terminate()
+        with self.lock:
+            self.stopping = True
+            self.proc.terminate()
         self.join(timeout=2)
 
     def samples(self):
