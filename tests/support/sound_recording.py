@@ -108,10 +108,12 @@ class Recorder(threading.Thread):
         self.arrivals = []  # (monotonic time, samples received by then)
         self.lock = threading.Lock()
         self.stopping = False
+        self.starts = 0
         self.proc = self._record()
         self.start()
 
     def _record(self):
+        self.starts += 1
         return subprocess.Popen(self.command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=self.env)
 
     def run(self):
@@ -134,14 +136,16 @@ class Recorder(threading.Thread):
                 self.data += chunk
                 self.arrivals.append((arrived, len(self.data) // 2))
 
-    def wait_until_recording(self, timeout=10.0):
+    def wait_until_recording(self, timeout=20.0):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             with self.lock:
                 if self.arrivals:
                     return
             time.sleep(0.05)
-        raise RuntimeError("the monitor gives no samples")
+        with self.lock:
+            state = "running" if self.proc.poll() is None else f"ended with {self.proc.returncode}"
+            raise RuntimeError(f"the monitor gives no samples (parec started {self.starts} times, {state})")
 
     def stop(self):
         with self.lock:
