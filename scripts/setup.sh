@@ -16,7 +16,7 @@ set -euo pipefail
 build_packages=(
   build-essential cmake pkgconf debhelper
   qt6-base-dev libgl-dev qt6-wayland
-  libsdl2-dev libsdl2-mixer-dev libdbus-1-dev
+  libsdl2-dev libsdl2-mixer-dev libpulse-dev libdbus-1-dev
   fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev python3 python3-numpy locales faketime
 )

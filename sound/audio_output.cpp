@@ -2,6 +2,8 @@
 
 #include "desktop/sdl_subsystems.h"
 #include "desktop/thread_start.h"
+#include "sound/pcm_decode.h"
+#include "sound/pulse_stream.h"
 #include "sound/sound_server_signs.h"
 
 #include <QObject>
@@ -204,6 +206,7 @@ public:
     ~Device() { close(); }
 
     bool open(const SoundServerSigns& signs) {
+        if (openOwnStream(signs)) return true;
         if (!sdl_ && !startSdl(signs)) return false;
         if (shared_.beforeOpening) shared_.beforeOpening();
         const bool opened = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
@@ -234,6 +237,10 @@ public:
 
     // How long a loaded sound plays.
     std::chrono::milliseconds length(int sound) const {
+        if (stream_) {
+            if (sound < 0 || static_cast<std::size_t>(sound) >= samples_.size() || !samples_[sound]) return {};
+            return std::chrono::milliseconds(static_cast<long long>(samples_[sound]->size()) / VoiceMixer::kChannels * 1000 / kRate);
+        }
         if (sound < 0 || static_cast<std::size_t>(sound) >= chunks_.size() || !chunks_[sound] || rate_ <= 0) return {};
         const int frameBytes = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
         if (frameBytes <= 0) return {};
@@ -245,6 +252,11 @@ public:
     // so a device closed to rest opens again quickly on the driver that served it.
     enum class Driver { Keep, Stop };
     void close(Driver driver = Driver::Stop) {
+        if (stream_) {
+            stream_.reset();
+            samples_.clear();
+            open_ = false;
+        }
         if (open_) {
             SDL_DelEventWatch(watchForLostDevice, &shared_);
             Mix_HaltChannel(-1);
@@ -259,13 +271,19 @@ public:
 
     // Chunks are in the device's own format, so each opening converts the files anew.
     void load(const std::vector<QByteArray>& files) {
-        while (chunks_.size() < files.size()) {
+        while (stream_ && samples_.size() < files.size()) samples_.push_back(decodeWav(files[samples_.size()], kRate));
+        while (!stream_ && chunks_.size() < files.size()) {
             const QByteArray& wav = files[chunks_.size()];
             chunks_.push_back(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1));
         }
     }
 
     bool play(int sound, AudioOutput::Shared::Clock::time_point asked) {
+        if (stream_) {
+            if (sound < 0 || static_cast<std::size_t>(sound) >= samples_.size() || !samples_[sound]) return false;
+            stream_->play(samples_[sound], asked);
+            return true;
+        }
         if (sound < 0 || static_cast<std::size_t>(sound) >= chunks_.size() || !chunks_[sound]) return false;
         int channel = Mix_PlayChannel(-1, chunks_[sound], 0);
         if (channel < 0) {
@@ -284,7 +302,38 @@ public:
         return true;
     }
 
+    // Whether a play still sounds.
+    bool sounding() { return stream_ ? stream_->sounding() : Mix_Playing(-1) > 0; }
+    // Whether the device is SDL's, whose news of a lost device come through its events.
+    bool onSdl() const { return open_ && !stream_; }
+
 private:
+    // Where a PulseAudio server listens (PipeWire's own one included), the game plays through
+    // a stream of its own to it: SDL's stream to it cannot have its queue written over, so
+    // every new sound waited behind the whole queue. Where the player names another of SDL's
+    // drivers, or the stream cannot be had, SDL's device serves.
+    bool openOwnStream(const SoundServerSigns& signs) {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        if (driver && *driver && std::strcmp(driver, "pulseaudio") != 0 && std::strcmp(driver, "pulse") != 0) return false;
+        if (!signs.pulseServerListening()) return false;
+        if (shared_.beforeOpening) shared_.beforeOpening();
+        shared_.lastMixNs = 0;
+        PulseStream::Events events;
+        events.lost = [shared = &shared_] {
+            {
+                const std::lock_guard hold(shared->lock);
+                shared->deviceLost = true;
+            }
+            shared->wake.notify_one();
+        };
+        events.round = [shared = &shared_] { watchForHoldUps(shared, nullptr, 0); };
+        events.late = &shared_.lateInMixer;
+        stream_ = PulseStream::open(kRate, kServerQueues.front(), std::move(events));
+        if (!stream_) return false;
+        open_ = true;
+        return true;
+    }
+
     // SDL's ALSA driver reaches a sound server through ALSA's plugin for it (where the server
     // was slow to answer SDL's own driver, or where the player named ALSA), and when that
     // server dies it writes "ALSA write failed (unrecoverable)" to standard error itself,
@@ -344,6 +393,8 @@ private:
     int channels_ = 0;
     bool open_ = false;
     std::vector<Mix_Chunk*> chunks_;
+    std::unique_ptr<PulseStream> stream_;  // the game's own stream, where it plays through one
+    std::vector<std::shared_ptr<const VoiceMixer::Samples>> samples_;  // the files, for it
 };
 
 // The sound thread's round: wait for plays, and keep the device in one of three states.
@@ -365,7 +416,7 @@ public:
         quietenAlsa();
         tryToOpen();  // at once: the first sound of the game comes with its first window
         while (waitForWork()) {
-            if (state_ == State::Open) hearOfLoss();
+            if (state_ == State::Open && device_.onSdl()) hearOfLoss();
             if (lost_) {
                 device_.close();
                 setOpen(false);
@@ -499,7 +550,7 @@ private:
             if (!askedForQueue_) askForQueue(*next);
             return;  // woken once it is there
         }
-        if (Mix_Playing(-1) > 0) return;
+        if (device_.sounding()) return;
         // The same device, opened again: not counted as an opening.
         device_.close(Device::Driver::Keep);
         tryToOpen();
@@ -531,7 +582,7 @@ private:
     }
 
     void restIfQuiet() {
-        if (Mix_Playing(-1) > 0 || holdOpen_) lastSound_ = Clock::now();
+        if (holdOpen_ || device_.sounding()) lastSound_ = Clock::now();
         if (Clock::now() - lastSound_ < kRestAfter) return;
         device_.close(Device::Driver::Keep);
         state_ = State::Resting;
