@@ -310,11 +310,14 @@ public:
 private:
     // Where a PulseAudio server listens (PipeWire's own one included), the game plays through
     // a stream of its own to it: SDL's stream to it cannot have its queue written over, so
-    // every new sound waited behind the whole queue. Where the player names another of SDL's
-    // drivers, or the stream cannot be had, SDL's device serves.
+    // every new sound waited behind the whole queue. (SDL's PipeWire driver, which a player may
+    // name, is not taken there either: see startSdl.) Where the player names another of SDL's
+    // drivers (ALSA, say), or the stream cannot be had, SDL's device serves.
     bool openOwnStream(const SoundServerSigns& signs) {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
-        if (driver && *driver && std::strcmp(driver, "pulseaudio") != 0 && std::strcmp(driver, "pulse") != 0) return false;
+        if (driver && *driver && std::strcmp(driver, "pulseaudio") != 0 && std::strcmp(driver, "pulse") != 0 &&
+            std::strcmp(driver, "pipewire") != 0)
+            return false;
         if (!signs.pulseServerListening()) return false;
         if (shared_.beforeOpening) shared_.beforeOpening();
         shared_.lastMixNs = 0;
