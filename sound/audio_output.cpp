@@ -46,7 +46,8 @@ constexpr int kRate = 48000;
 // every sound waits behind, held a sound together.
 constexpr int kBufferFrames = 256;
 // The sound server's queue (its target latency, for PulseAudio and PipeWire's PulseAudio
-// server alike), in milliseconds. Every new sound waits behind it, so it starts short; once
+// server alike), in milliseconds. On SDL's device every new sound waits behind it (the
+// game's own stream writes a new sound over it instead), so it starts short; once
 // the mixer has been held back longer than the queue lasts (the sound broke up), the device
 // is opened again with the next, for the rest of the game: 30 ms carries a sound over the
 // game held back 15 ms at a time.
@@ -107,8 +108,8 @@ struct AudioOutput::Shared {
     bool stopped = false;
     std::condition_variable done;
     Counts counts;
-    std::atomic<std::uint64_t> lateInMixer{0};  // counted on SDL's audio thread
-    // The mixer's rounds, watched on SDL's audio thread: when the last was, and whether one
+    std::atomic<std::uint64_t> lateInMixer{0};  // counted on the mixer's thread (SDL's, or the server library's)
+    // The mixer's rounds, watched on its thread: when the last was, and whether one
     // came longer after it than the server's queue lasts.
     std::atomic<std::int64_t> lastMixNs{0};
     std::atomic<std::int64_t> firstMixNs{0};

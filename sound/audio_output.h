@@ -10,9 +10,10 @@ namespace korvane {
 
 // The sound device, opened and fed on a thread of its own. The game hands it WAV files
 // once and then asks for plays by number; asking never waits, whatever the sound server
-// does: stalled, killed, absent or restarted. The thread opens the device, mixes through
-// SDL_mixer (the same sound started twice plays twice, overlapping), and opens it again
-// when it is lost or when a server appears after the game has started. Plays asked for
+// does: stalled, killed, absent or restarted. The thread opens the device (a stream of the
+// game's own where a PulseAudio server listens, PipeWire's among them, and SDL_mixer's
+// device otherwise; on either the same sound started twice plays twice, overlapping), and
+// opens it again when it is lost or when a server appears after the game has started. Plays asked for
 // while no device can be had are dropped, and so is a play that cannot start within
 // 150 ms (a stalled server): a sound heard late is worse than none. A play asked for while
 // the device is being opened is not late but early: it plays once the device is ready.
