@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace korvane {
@@ -10,10 +11,18 @@ namespace korvane {
 namespace {
 
 constexpr int kFrameBytes = VoiceMixer::kChannels * 2;
-// How far ahead of what the server is playing a new play starts: beyond what the server has
-// already taken from its queue (a cycle of PipeWire's graph, a block of PulseAudio's sink)
-// and beyond where the server's read point may have moved since it last told it.
+// How far ahead of what the server is playing a new play starts, at the least: beyond what the
+// server has already taken from its queue and beyond where its read point may have moved
+// since it last told it. The server takes its queue a cycle at a time (a cycle of PipeWire's
+// graph, 5.3 ms at its smallest and 21.3 ms on an idle desktop's), so the margin is also
+// never less than the largest of the server's recent asks, and this much beyond it.
 constexpr auto kRewriteMargin = std::chrono::milliseconds(8);
+constexpr auto kBeyondACycle = std::chrono::milliseconds(3);
+// How many of the server's asks are looked at for its cycle.
+constexpr std::size_t kAsksWatched = 16;
+// The server is asked where it plays this often (its library's own asking slows to once in
+// a second and a half), so that the read point is moved on from a recent telling.
+constexpr auto kTimingEvery = std::chrono::milliseconds(100);
 // A server that has asked for nothing for this long while its queue ran down is stalled: a
 // play then waits for it at the end of the queue, where it is judged when the server asks again.
 constexpr auto kStalledAfter = std::chrono::milliseconds(100);
@@ -33,7 +42,17 @@ struct PulseStream::State {
     VoiceMixer mixer;
     std::int64_t writeFrame = 0;  // the end of what has been written, on the stream's timeline
     VoiceMixer::Clock::time_point lastRequest = VoiceMixer::Clock::now();
+    VoiceMixer::Clock::time_point lastTiming = VoiceMixer::Clock::now();
+    std::array<std::int64_t, kAsksWatched> asks{};  // the frames of the server's last asks
+    std::size_t askCount = 0;
     std::vector<std::int16_t> block;
+
+    // Where a new play starts: the margin ahead of the read point, or the end of the queue.
+    std::int64_t startOfNewPlay() const {
+        const std::int64_t largestAsk = *std::max_element(asks.begin(), asks.end());
+        const std::int64_t margin = std::max(frames(kRewriteMargin), largestAsk + frames(kBeyondACycle));
+        return std::min(writeFrame, readFrameNow() + margin);
+    }
 
     std::int64_t frames(std::chrono::nanoseconds span) const { return span.count() * rate / 1'000'000'000; }
 
@@ -62,7 +81,15 @@ struct PulseStream::State {
 
     static void onRequest(pa_stream*, std::size_t bytes, void* userdata) {
         auto& state = *static_cast<State*>(userdata);
-        state.lastRequest = VoiceMixer::Clock::now();
+        const auto now = VoiceMixer::Clock::now();
+        state.lastRequest = now;
+        // The first ask fills the whole queue: it tells nothing of the server's cycle.
+        if (state.askCount++ > 0) state.asks[state.askCount % kAsksWatched] = static_cast<std::int64_t>(bytes / kFrameBytes);
+        if (now - state.lastTiming >= kTimingEvery) {
+            state.lastTiming = now;
+            if (pa_operation* asking = pa_stream_update_timing_info(state.stream, nullptr, nullptr))
+                pa_operation_unref(asking);
+        }
         state.mixer.forgetBefore(state.readFrameNow());
         state.write(state.writeFrame, static_cast<std::int64_t>(bytes / kFrameBytes));
         if (state.events.round) state.events.round();
@@ -164,9 +191,8 @@ PulseStream::~PulseStream() { state_->close(); }
 void PulseStream::play(std::shared_ptr<const VoiceMixer::Samples> samples, VoiceMixer::Clock::time_point asked) {
     State& state = *state_;
     pa_threaded_mainloop_lock(state.loop);
-    std::int64_t start = state.writeFrame;
-    if (VoiceMixer::Clock::now() - state.lastRequest < kStalledAfter)
-        start = std::min(state.writeFrame, state.readFrameNow() + state.frames(kRewriteMargin));
+    const bool stalled = VoiceMixer::Clock::now() - state.lastRequest >= kStalledAfter;
+    const std::int64_t start = stalled ? state.writeFrame : state.startOfNewPlay();
     state.mixer.add(std::move(samples), start, asked);
     state.write(start, state.writeFrame - start);
     pa_threaded_mainloop_unlock(state.loop);
