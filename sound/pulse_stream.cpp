@@ -14,8 +14,9 @@ constexpr int kFrameBytes = VoiceMixer::kChannels * 2;
 // How far ahead of what the server is playing a new play starts, at the least: beyond what the
 // server has already taken from its queue and beyond where its read point may have moved
 // since it last told it. The server takes its queue a cycle at a time (a cycle of PipeWire's
-// graph, 5.3 ms at its smallest and 21.3 ms on an idle desktop's), so the margin is also
-// never less than the largest of the server's recent asks, and this much beyond it.
+// graph, 5.3 ms at its smallest and 21.3 ms on an idle desktop's) and asks for as much again
+// each time, so the margin is also never less than the server's usual ask, and this much
+// beyond it.
 constexpr auto kRewriteMargin = std::chrono::milliseconds(8);
 constexpr auto kBeyondACycle = std::chrono::milliseconds(3);
 // How many of the server's asks are looked at for its cycle.
@@ -49,8 +50,11 @@ struct PulseStream::State {
 
     // Where a new play starts: the margin ahead of the read point, or the end of the queue.
     std::int64_t startOfNewPlay() const {
-        const std::int64_t largestAsk = *std::max_element(asks.begin(), asks.end());
-        const std::int64_t margin = std::max(frames(kRewriteMargin), largestAsk + frames(kBeyondACycle));
+        // The middle of the recent asks: one ask after a late wake-up is twice the others.
+        std::array<std::int64_t, kAsksWatched> sorted = asks;
+        std::nth_element(sorted.begin(), sorted.begin() + kAsksWatched / 2, sorted.end());
+        const std::int64_t usualAsk = sorted[kAsksWatched / 2];
+        const std::int64_t margin = std::max(frames(kRewriteMargin), usualAsk + frames(kBeyondACycle));
         return std::min(writeFrame, readFrameNow() + margin);
     }
 
