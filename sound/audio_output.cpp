@@ -332,6 +332,7 @@ private:
         };
         events.round = [shared = &shared_] { watchForHoldUps(shared, nullptr, 0); };
         events.late = &shared_.lateInMixer;
+        events.tooLate = kTooLate;
         stream_ = PulseStream::open(kRate, kServerQueues.front(), std::move(events));
         if (!stream_) return false;
         open_ = true;

@@ -27,8 +27,6 @@ constexpr auto kTimingEvery = std::chrono::milliseconds(100);
 // A server that has asked for nothing for this long while its queue ran down is stalled: a
 // play then waits for it at the end of the queue, where it is judged when the server asks again.
 constexpr auto kStalledAfter = std::chrono::milliseconds(100);
-// A play that reaches the mixer this long after it was asked for is dropped.
-constexpr auto kTooLate = std::chrono::milliseconds(150);
 
 }  // namespace
 
@@ -65,7 +63,7 @@ struct PulseStream::State {
     void write(std::int64_t from, std::int64_t count) {
         if (count <= 0) return;
         block.resize(static_cast<std::size_t>(count) * VoiceMixer::kChannels);
-        const int dropped = mixer.mix(from, count, block.data(), VoiceMixer::Clock::now(), kTooLate);
+        const int dropped = mixer.mix(from, count, block.data(), VoiceMixer::Clock::now(), events.tooLate);
         if (dropped && events.late) *events.late += static_cast<std::uint64_t>(dropped);
         pa_stream_write(stream, block.data(), static_cast<std::size_t>(count) * kFrameBytes, nullptr,
                         (from - writeFrame) * kFrameBytes, PA_SEEK_RELATIVE);

@@ -22,6 +22,8 @@ public:
         std::function<void()> lost;   // the server went away or dropped the stream
         std::function<void()> round;  // each time the server asks for more sound
         std::atomic<std::uint64_t>* late = nullptr;  // counts the plays dropped for lateness
+        // A play that reaches the mixer this long after it was asked for is dropped.
+        VoiceMixer::Clock::duration tooLate{};
     };
     // Connects to the server the environment names (or the user's own), and opens a stream at
     // `rate` frames a second. Null where no server takes it. The queue is the server
