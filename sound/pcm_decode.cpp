@@ -7,15 +7,15 @@
 namespace korvane {
 
 std::shared_ptr<const VoiceMixer::Samples> decodeWav(const QByteArray& wav, int rate) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec fileFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1, &spec, &data, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size())), 1, &fileFormat, &data, &length))
         return nullptr;
     // SDL's converter, as SDL_mixer's own loading uses: its stream resampler drops the last
     // few milliseconds of a sound.
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, VoiceMixer::kChannels, rate) < 0) {
+    if (SDL_BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS, VoiceMixer::kChannels, rate) < 0) {
         SDL_FreeWAV(data);
         return nullptr;
     }

@@ -155,8 +155,8 @@ struct PulseStream::State {
     }
 
     bool openStream(int queueMs) {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), VoiceMixer::kChannels};
-        stream = pa_stream_new(context, "Korvane", &spec, nullptr);
+        const pa_sample_spec streamFormat{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), VoiceMixer::kChannels};
+        stream = pa_stream_new(context, "Korvane", &streamFormat, nullptr);
         if (!stream) return false;
         pa_stream_set_state_callback(stream, onStreamChange, this);
         pa_stream_set_write_callback(stream, onRequest, this);
