@@ -188,15 +188,18 @@ void SDLCALL watchForHoldUps(void* userdata, Uint8*, int) {
     shared.wake.notify_one();
 }
 
-int SDLCALL watchForLostDevice(void* userdata, SDL_Event* event) {
-    if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture) {
-        auto* shared = static_cast<AudioOutput::Shared*>(userdata);
-        {
-            const std::lock_guard hold(shared->lock);
-            shared->deviceLost = true;
-        }
-        shared->wake.notify_one();
+// Wakes the sound thread to open a device again, from whichever thread heard of the loss.
+void tellDeviceLost(AudioOutput::Shared& shared) {
+    {
+        const std::lock_guard hold(shared.lock);
+        shared.deviceLost = true;
     }
+    shared.wake.notify_one();
+}
+
+int SDLCALL watchForLostDevice(void* userdata, SDL_Event* event) {
+    if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture)
+        tellDeviceLost(*static_cast<AudioOutput::Shared*>(userdata));
     return 1;
 }
 
@@ -323,13 +326,7 @@ private:
         if (shared_.beforeOpening) shared_.beforeOpening();
         shared_.lastMixNs = 0;
         PulseStream::Events events;
-        events.lost = [shared = &shared_] {
-            {
-                const std::lock_guard hold(shared->lock);
-                shared->deviceLost = true;
-            }
-            shared->wake.notify_one();
-        };
+        events.lost = [shared = &shared_] { tellDeviceLost(*shared); };
         events.round = [shared = &shared_] { watchForHoldUps(shared, nullptr, 0); };
         events.late = &shared_.lateInMixer;
         events.tooLate = kTooLate;
